@@ -1,0 +1,38 @@
+#include "web/DomElements.h"
+
+namespace web {
+namespace {
+
+std::string Alpha(std::uint8_t alpha) {
+  if (alpha == 255) return "1";
+  if (alpha == 0) return "0";
+  return std::to_string(alpha / 255.0);
+}
+
+}  // namespace
+
+void DomTextLabel::SetText(std::string_view text) {
+  element().set("textContent", std::string(text));
+}
+
+std::string DomTextEntry::Text() const { return element()["value"].as<std::string>(); }
+
+void DomPicture::SetSprite(const platform::Sprite* sprite) {
+  const auto* dom_sprite = static_cast<const DomSprite*>(sprite);
+  if (dom_sprite == nullptr) return;
+  element().call<void>("setAttribute", std::string("data-sprite"), dom_sprite->Name());
+  if (element()["tagName"].as<std::string>() == "IMG") element().set("src", dom_sprite->Url());
+}
+
+void DomPicture::SetTint(platform::Color tint) {
+  const std::string color = "rgba(" + std::to_string(tint.red) + "," +
+                            std::to_string(tint.green) + "," + std::to_string(tint.blue) +
+                            "," + Alpha(tint.alpha) + ")";
+  element()["style"].set("backgroundColor", color);
+}
+
+std::int32_t DomDropdown::SelectedIndex() const {
+  return element()["selectedIndex"].as<std::int32_t>();
+}
+
+}  // namespace web

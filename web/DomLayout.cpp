@@ -1,0 +1,83 @@
+#include "web/DomLayout.h"
+
+#include <charconv>
+
+namespace web {
+namespace {
+
+using emscripten::val;
+
+std::string Attribute(const val& element, const char* name) {
+  const val value = element.call<val>("getAttribute", std::string(name));
+  return value.isNull() ? "" : value.as<std::string>();
+}
+
+// The slot number of a name like "s17"; -1 for anything else.
+int SlotNumber(std::string_view name) {
+  if (name.size() < 2 || name[0] != 's') return -1;
+  int slot = -1;
+  const auto [end, error] = std::from_chars(name.data() + 1, name.data() + name.size(), slot);
+  return error == std::errc() && end == name.data() + name.size() ? slot : -1;
+}
+
+}  // namespace
+
+DomLayout::DomLayout(val section, WebAudio& audio)
+    : section_(std::move(section)), audio_(audio), source_(audio) {}
+
+val DomLayout::Field(std::string_view name) const {
+  return section_.call<val>("querySelector",
+                            "[data-field=\"" + std::string(name) + "\"]");
+}
+
+template <class Wrapper>
+Wrapper* DomLayout::Wrap(std::string_view name) {
+  val element = Field(name);
+  if (element.isNull()) return nullptr;
+  auto wrapper = std::make_unique<Wrapper>(std::move(element));
+  Wrapper* kept = wrapper.get();
+  elements_.push_back(std::move(wrapper));
+  return kept;
+}
+
+platform::Element* DomLayout::FindElement(std::string_view name) {
+  return Wrap<DomElement>(name);
+}
+
+platform::TextLabel* DomLayout::FindLabel(std::string_view name) {
+  return Wrap<DomTextLabel>(name);
+}
+
+platform::TextEntry* DomLayout::FindTextEntry(std::string_view name) {
+  return Wrap<DomTextEntry>(name);
+}
+
+platform::Picture* DomLayout::FindPicture(std::string_view name) {
+  return Wrap<DomPicture>(name);
+}
+
+platform::Dropdown* DomLayout::FindDropdown(std::string_view name) {
+  return Wrap<DomDropdown>(name);
+}
+
+const platform::Sprite* DomLayout::FindSprite(std::string_view name) {
+  if (const auto kept = sprites_.find(name); kept != sprites_.end()) return kept->second.get();
+  const int slot = SlotNumber(name);
+  int count = 0;
+  const std::string count_text = Attribute(section_, "data-sprite-count");
+  std::from_chars(count_text.data(), count_text.data() + count_text.size(), count);
+  if (slot < 0 || slot >= count) return nullptr;
+  const std::string url = Attribute(section_, "data-sprite-path") + std::string(name) + ".svg";
+  auto& sprite = sprites_[std::string(name)];
+  sprite = std::make_unique<DomSprite>(std::string(name), url);
+  return sprite.get();
+}
+
+const platform::SoundClip* DomLayout::FindClip(std::string_view name) {
+  const val element = Field(name);
+  if (element.isNull()) return nullptr;
+  const std::string url = Attribute(element, "data-src");
+  return url.empty() ? nullptr : audio_.Clip(url);
+}
+
+}  // namespace web

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include <emscripten/val.h>
+
+namespace web {
+
+// A JavaScript function that calls a C++ handler with its one argument. Once this
+// object is gone the function does nothing, so a late promise or timer is harmless.
+class JsCallback {
+ public:
+  using Handler = std::function<void(emscripten::val)>;
+
+  explicit JsCallback(Handler handler);
+  ~JsCallback();
+  JsCallback(const JsCallback&) = delete;
+  JsCallback& operator=(const JsCallback&) = delete;
+
+  const emscripten::val& Function() const { return function_; }
+
+  // Entry point of every such function; ids of callbacks already gone are ignored.
+  static void Dispatch(std::uint32_t id, emscripten::val argument);
+
+ private:
+  std::uint32_t id_;
+  Handler handler_;
+  emscripten::val function_;
+};
+
+// Hands a promise's value to on_value; a rejection goes to on_failure.
+void Then(const emscripten::val& promise, const JsCallback& on_value,
+          const JsCallback& on_failure);
+
+}  // namespace web

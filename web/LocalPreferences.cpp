@@ -1,0 +1,46 @@
+#include "web/LocalPreferences.h"
+
+#include <charconv>
+
+#include "web/JsAttempt.h"
+
+namespace web {
+namespace {
+
+using emscripten::val;
+
+// Reading window.localStorage itself throws where storage is refused.
+val OpenStorage() {
+  const auto storage =
+      Attempt(val::global("Reflect"), "get", val::global("window"), std::string("localStorage"));
+  return storage && !storage->isUndefined() ? *storage : val::null();
+}
+
+}  // namespace
+
+LocalPreferences::LocalPreferences() : storage_(OpenStorage()) {}
+
+void LocalPreferences::SetInt(std::string_view key, std::int32_t value) {
+  SetString(key, std::to_string(value));
+}
+
+void LocalPreferences::SetString(std::string_view key, std::string_view value) {
+  memory_.insert_or_assign(std::string(key), std::string(value));
+  if (!storage_.isNull()) Attempt(storage_, "setItem", std::string(key), std::string(value));
+}
+
+std::int32_t LocalPreferences::GetInt(std::string_view key) const {
+  const std::string text = GetString(key);
+  std::int32_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size() ? value : 0;
+}
+
+std::string LocalPreferences::GetString(std::string_view key) const {
+  if (const auto kept = memory_.find(key); kept != memory_.end()) return kept->second;
+  if (storage_.isNull()) return "";
+  const auto stored = Attempt(storage_, "getItem", std::string(key));
+  return stored && stored->isString() ? stored->as<std::string>() : "";
+}
+
+}  // namespace web

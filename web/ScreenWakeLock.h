@@ -1,0 +1,30 @@
+#pragma once
+
+#include <emscripten/val.h>
+
+#include "platform/Device.h"
+#include "web/EventListener.h"
+#include "web/JsCallback.h"
+
+namespace web {
+
+// Keeps the screen on with the Screen Wake Lock. The browser drops the lock whenever
+// the page is hidden, so it is asked for again when the page shows; where the API is
+// missing (or refuses) the screen simply follows the device's own setting.
+class ScreenWakeLock final : public platform::Device {
+ public:
+  ScreenWakeLock();
+  void KeepScreenAwake() override;
+
+ private:
+  void Request();
+
+  bool wanted_ = false;
+  bool asking_ = false;
+  emscripten::val sentinel_ = emscripten::val::null();
+  JsCallback on_granted_;
+  JsCallback on_refused_;
+  EventListener visibility_;
+};
+
+}  // namespace web

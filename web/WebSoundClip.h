@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include <emscripten/val.h>
+
+#include "platform/Audio.h"
+#include "web/JsCallback.h"
+
+namespace web {
+
+// One sound file, fetched and decoded by the page's audio context. Until it has
+// decoded (or if it never does) it has no buffer and simply does not play.
+class WebSoundClip final : public platform::SoundClip {
+ public:
+  WebSoundClip(emscripten::val context, const std::string& url);
+
+  // The decoded AudioBuffer, or undefined.
+  const emscripten::val& Buffer() const { return buffer_; }
+
+ private:
+  void OnResponse(emscripten::val response);
+
+  emscripten::val context_;
+  emscripten::val buffer_ = emscripten::val::undefined();
+  JsCallback on_response_;
+  JsCallback on_bytes_;
+  JsCallback on_decoded_;
+  JsCallback on_failure_;
+};
+
+}  // namespace web

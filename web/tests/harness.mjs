@@ -1,0 +1,104 @@
+// Shared set-up of the browser tests: the built site on loopback, Debian's Chromium
+// as an emulated phone, and every page error or console error collected.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+import { startStaticServer } from '../tools/StaticServer.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const repoRoot = path.resolve(here, '../..');
+const distDir = process.env.DIST_DIR ?? path.join(repoRoot, 'build/web/dist');
+const screenshotDir = path.join(repoRoot, 'screenshots');
+
+export const chromiumArgs = [
+  '--disable-gpu', '--no-first-run', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync',
+];
+
+export const phone = {
+  viewport: { width: 390, height: 844 },
+  hasTouch: true,
+  isMobile: true,
+  deviceScaleFactor: 3,
+  locale: 'tr-TR',
+  serviceWorkers: 'block',
+};
+
+export async function startSite() {
+  assert.ok(fs.existsSync(path.join(distDir, 'index.html')), `no build in ${distDir}`);
+  const server = await startStaticServer({ root: distDir, host: '127.0.0.1', port: 0 });
+  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: chromiumArgs });
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    browser,
+    async close() {
+      await browser.close();
+      await new Promise((resolve) => server.close(resolve));
+    },
+  };
+}
+
+// A phone page on the menu, its clock under the test's control. `allowFailedLoads`
+// names addresses whose failed loads are the point of the test.
+export async function openGame(site, { contextOptions = {}, allowFailedLoads = null, beforeLoad } = {}) {
+  const context = await site.browser.newContext({ ...phone, ...contextOptions });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(`pageerror: ${error.message}`));
+  page.on('console', (message) => {
+    if (message.type() !== 'error') return;
+    if (allowFailedLoads && allowFailedLoads.test(message.location().url)) return;
+    errors.push(`console: ${message.text()}`);
+  });
+  await page.clock.install();
+  if (beforeLoad) await beforeLoad(page, context);
+  await page.goto(site.url);
+  await page.locator('[data-op="oyun"]').waitFor();
+  return {
+    page,
+    context,
+    errors,
+    async close() {
+      await context.close();
+      assert.deepEqual(errors, [], 'the page reported errors');
+    },
+  };
+}
+
+export const op = (page, name) => page.locator(`[data-op="${name}"]`);
+export const field = (page, name) => page.locator(`[data-field="${name}"]`);
+
+export async function text(page, name) {
+  return (await field(page, name).textContent()) ?? '';
+}
+
+export async function shown(page, name) {
+  return field(page, name).isVisible();
+}
+
+export async function storage(page) {
+  return page.evaluate(() => Object.fromEntries(
+    ['sure', 'pas', 'atakimi', 'btakimi'].map((key) => [key, localStorage.getItem(key)])));
+}
+
+// Lets the page's clock run; the first tick of a turn comes on the next frame.
+export async function runSeconds(page, seconds) {
+  await page.clock.runFor(Math.round(seconds * 1000));
+}
+
+export async function startTurn(page) {
+  await op(page, 'GameStart').tap();
+  await page.clock.runFor(50);
+}
+
+export async function toGame(page) {
+  await op(page, 'oyun').tap();
+  await field(page, 'basla').waitFor();
+}
+
+export async function screenshot(page, name) {
+  fs.mkdirSync(screenshotDir, { recursive: true });
+  await page.screenshot({ path: path.join(screenshotDir, `${name}.png`) });
+}

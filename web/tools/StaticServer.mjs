@@ -1,0 +1,19 @@
+// Serves the built static site (serve-handler, the core of the `serve` package).
+import http from 'node:http';
+import handler from 'serve-handler';
+
+export function startStaticServer({ root, host, port }) {
+  const server = http.createServer((request, response) =>
+    handler(request, response, {
+      public: root,
+      directoryListing: false,
+      headers: [
+        // The shell must revalidate so a new build (and its service worker) is seen.
+        { source: '**/*.@(html|js|webmanifest)', headers: [{ key: 'Cache-Control', value: 'no-cache' }] },
+      ],
+    }));
+  return new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(port, host, () => resolve(server));
+  });
+}
