@@ -1,9 +1,13 @@
 # Thin wrapper over the CMake presets; every target installs what it is missing.
 JOBS ?= $(shell nproc)
+PORT ?= 8080
+HOST ?= 0.0.0.0
+WEB_MODULES := web/node_modules/.package-lock.json
 
-.PHONY: test deps native
+.PHONY: test deps native web play bench
 
-test: deps native
+# Unit tests and the browser tests, all through ctest (the browser tests need the web build).
+test: deps web native
 	ctest --preset native
 
 deps:
@@ -12,3 +16,20 @@ deps:
 native:
 	cmake --preset native
 	cmake --build --preset native -j $(JOBS)
+
+$(WEB_MODULES): web/package.json web/package-lock.json | deps
+	cd web && npm ci --no-audit --no-fund
+	touch $@
+
+# The static site, in build/web/dist.
+web: deps $(WEB_MODULES)
+	cmake --preset web
+	cmake --build --preset web -j $(JOBS)
+
+# Builds the game and serves it on http://localhost:$(PORT) (and the LAN).
+play: web
+	PORT=$(PORT) HOST=$(HOST) node web/tools/play.mjs
+
+# Prints the web build's size and speed figures.
+bench: web
+	node web/bench/bench.mjs

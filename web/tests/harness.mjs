@@ -102,3 +102,21 @@ export async function screenshot(page, name) {
   fs.mkdirSync(screenshotDir, { recursive: true });
   await page.screenshot({ path: path.join(screenshotDir, `${name}.png`) });
 }
+
+// Opens the settings, picks a turn length and passes by option index, names the teams, saves.
+export async function saveSettings(page, { time = 0, passes = 1, a = '', b = '' }) {
+  await op(page, 'ayar').tap();
+  await field(page, 'dropdown').selectOption({ index: time });
+  await field(page, 'dropdown2').selectOption({ index: passes });
+  await field(page, 'atakimi').fill(a);
+  await field(page, 'btakimi').fill(b);
+  await op(page, 'kaydet').tap();
+}
+
+export async function tint(page) {
+  return field(page, 'arkaplan').evaluate((element) => getComputedStyle(element).backgroundColor);
+}
+
+export async function slotShown(page) {
+  return field(page, 'randomImage').getAttribute('data-sprite');
+}
