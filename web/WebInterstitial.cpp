@@ -45,7 +45,7 @@ void WebInterstitial::OnResponse(val response) {
 }
 
 void WebInterstitial::OnCreative(val creative) {
-  if (!creative.isTrue() || creative.typeOf().as<std::string>() != "object") return;
+  if (creative.isNull() || creative.typeOf().as<std::string>() != "object") return;
   creative_ = {Resolve(StringField(creative, "image"), base_url_), StringField(creative, "alt"),
                StringField(creative, "text"), StringField(creative, "link")};
   if (creative_.image_url.empty()) return;

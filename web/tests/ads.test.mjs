@@ -1,0 +1,79 @@
+// The interstitial: shown after team B's correct answer once its creative has loaded,
+// closable, its texts as text and its link https only; silent when it cannot load.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { setTimeout as sleep } from 'node:timers/promises';
+import { op, openGame, screenshot, shown, startSite, startTurn, toGame } from './harness.mjs';
+
+let site;
+before(async () => { site = await startSite(); });
+after(async () => { await site.close(); });
+
+const overlay = (page) => page.locator('[data-ad="interstitial"]');
+
+// Plays rounds of team A's and then team B's correct answer until an ad shows, at
+// most `rounds`. Team A's answer requests a new interstitial and no ad follows it;
+// team B answers a moment later, once the creative had a chance to load.
+async function playUntilAd(page, rounds) {
+  await toGame(page);
+  for (let round = 0; round < rounds; round += 1) {
+    await startTurn(page);
+    await op(page, 'dogru').tap();
+    assert.equal(await overlay(page).isVisible(), false, 'no ad after team A');
+    await sleep(500);  // the creative's fetch and decode, off the page's faked clock
+    await startTurn(page);
+    await op(page, 'dogru').tap();
+    if (await overlay(page).isVisible()) return true;
+  }
+  return false;
+}
+
+test('the test ad shows after team B\'s correct answer and closes', async () => {
+  const game = await openGame(site);
+  const { page } = game;
+  assert.equal(await playUntilAd(page, 5), true);
+  assert.match(await page.locator('[data-ad="text"]').textContent(), /TEST/);
+  const image = page.locator('[data-ad="image"]');
+  assert.ok(await image.evaluate((element) => element.complete && element.naturalWidth > 0));
+  const link = page.locator('[data-ad="link"]');
+  assert.match(await link.getAttribute('href'), /^https:\/\//);
+  assert.equal(await link.getAttribute('target'), '_blank');
+  assert.equal(await link.getAttribute('rel'), 'noopener noreferrer');
+  await screenshot(page, 'ad');
+  await page.locator('[data-ad="close"]').tap();
+  assert.equal(await overlay(page).isVisible(), false);
+  assert.equal(await shown(page, 'basla'), true, 'the game goes on');
+  await game.close();
+});
+
+test('nothing is shown when the ad server cannot be reached', async () => {
+  const game = await openGame(site, {
+    allowFailedLoads: /\/ads\//,
+    beforeLoad: (page) => page.route('**/ads/**', (route) => route.abort()),
+  });
+  const { page } = game;
+  assert.equal(await playUntilAd(page, 2), false);
+  assert.equal(await shown(page, 'basla'), true);
+  await game.close();
+});
+
+test('a creative\'s markup stays text and a link that is not https is not offered', async () => {
+  const creative = {
+    image: 'test-interstitial.svg',
+    alt: '"><script>window.__pwned=1</script>',
+    text: '<img src=x onerror=window.__pwned=1>',
+    link: 'javascript:window.__pwned=1',
+  };
+  const game = await openGame(site, {
+    beforeLoad: (page) => page.route('**/ads/**', (route) => (route.request().url().endsWith('.json')
+      ? route.fulfill({ json: creative }) : route.continue())),
+  });
+  const { page } = game;
+  assert.equal(await playUntilAd(page, 5), true);
+  assert.equal(await page.locator('[data-ad="text"]').textContent(), creative.text);
+  assert.equal(await overlay(page).locator('img[src="x"], script').count(), 0);
+  assert.equal(await page.locator('[data-ad="link"]').isVisible(), false);
+  assert.equal(await page.locator('[data-ad="link"]').getAttribute('href'), null);
+  assert.equal(await page.evaluate(() => window.__pwned), undefined);
+  await game.close();
+});
