@@ -4,6 +4,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readdirSync, readFileSync, statSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
+import { openSync } from 'fontkit';
 import { readFilms } from './lib/table.mjs';
 import { emojiFile } from './lib/emoji.mjs';
 import { renderFilm } from './lib/render-film.mjs';
@@ -82,7 +84,7 @@ test('the five clips decode as mono MP3 of the right length, loud but not clippi
   assert.ok(bytes < 400 * 1024, `clips take ${bytes} bytes`);
 });
 
-test('font.css names its family and loads woff2 files that cover every Turkish letter in each weight', () => {
+test('font.css names its family and every Turkish letter reaches a woff2 file holding it, in each weight', () => {
   const css = readFileSync(asset('fonts/font.css'), 'utf8');
   const family = css.match(/^\/\*\s*font-family:\s*'([^']+)'/)?.[1];
   assert.ok(family, 'family comment at the top');
@@ -94,9 +96,12 @@ test('font.css names its family and loads woff2 files that cover every Turkish l
     assert.match(face.url, /^\.\/[^/]+\.woff2$/);
     assert.equal(readFileSync(asset(`fonts/${face.url}`)).toString('latin1', 0, 4), 'wOF2', face.url);
   }
+  // A browser tries overlapping faces last-declared first, so that face must hold the glyph.
+  const fonts = new Map(faces.map((f) => [f, openSync(fileURLToPath(asset(`fonts/${f.url}`)))]));
   for (const weight of weights) {
     for (const char of 'abcçdefgğhıijklmnoöprsştuüvyzABCÇDEFGĞHIİJKLMNOÖPRSŞTUÜVYZ0123456789') {
-      assert.ok(faces.some((f) => f.weight === weight && covers(f, char)), `${char} at ${weight}`);
+      const face = faces.findLast((f) => f.weight === weight && covers(f, char));
+      assert.ok(face && fonts.get(face).hasGlyphForCodePoint(char.codePointAt(0)), `${char} at ${weight}`);
     }
   }
 });

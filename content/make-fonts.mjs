@@ -10,7 +10,8 @@ const outDir = new URL('../web/assets/fonts/', import.meta.url);
 
 const FAMILY = 'Nunito';
 const WEIGHTS = [600, 800];
-// latin carries ı and the rest of ASCII; latin-ext carries ğ Ğ ş Ş İ.
+// latin carries ı and the rest of ASCII; latin-ext carries ğ Ğ ş Ş İ. latin
+// comes last: browsers try it first for ı, which latin-ext claims but lacks.
 const SUBSETS = ['latin-ext', 'latin'];
 
 // Reads each subset's unicode-range from Fontsource's own stylesheet.
