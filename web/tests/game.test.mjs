@@ -4,7 +4,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  field, op, openGame, repoRoot, runSeconds, saveSettings, screenshot, shown, slotShown,
+  closeAdIfShown, field, op, openGame, repoRoot, runSeconds, saveSettings, screenshot, shown, slotShown,
   startSite, startTurn, storage, text, tint, toGame,
 } from './harness.mjs';
 
@@ -136,6 +136,7 @@ test('the picture and the title always belong to the same slot', async () => {
       await op(page, 'pas').tap();
     }
     await op(page, 'dogru').tap();
+    await closeAdIfShown(page);
   }
   assert.ok(seen.size > 1, 'the draw varies');
   await game.close();

@@ -120,3 +120,9 @@ export async function tint(page) {
 export async function slotShown(page) {
   return field(page, 'randomImage').getAttribute('data-sprite');
 }
+
+// Team B's correct answer may bring up the interstitial; a player closes it.
+export async function closeAdIfShown(page) {
+  const close = page.locator('[data-ad="close"]');
+  if (await close.isVisible()) await close.tap();
+}

@@ -1,0 +1,73 @@
+// Sound through Web Audio: clips overlap, a screen's stop silences what it plays, the
+// first tap unlocks the audio, and a clip asked for before it has decoded is skipped.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { setTimeout as sleep } from 'node:timers/promises';
+import { op, openGame, startSite, startTurn, toGame } from './harness.mjs';
+
+let site;
+before(async () => { site = await startSite(); });
+after(async () => { await site.close(); });
+
+// Records every buffer source the page starts and whether it was stopped, the audio
+// contexts it made, and how many clips have decoded.
+function recordAudio() {
+  window.__audio = { nodes: [], contexts: [], decoded: 0 };
+  const { start, stop } = AudioBufferSourceNode.prototype;
+  AudioBufferSourceNode.prototype.start = function (...args) {
+    window.__audio.nodes.push({ node: this, stopped: false });
+    return start.apply(this, args);
+  };
+  AudioBufferSourceNode.prototype.stop = function (...args) {
+    const entry = window.__audio.nodes.find((candidate) => candidate.node === this);
+    if (entry) entry.stopped = true;
+    return stop.apply(this, args);
+  };
+  const { decodeAudioData } = BaseAudioContext.prototype;
+  BaseAudioContext.prototype.decodeAudioData = function (...args) {
+    return decodeAudioData.apply(this, args).then((buffer) => {
+      window.__audio.decoded += 1;
+      return buffer;
+    });
+  };
+  const Original = window.AudioContext;
+  window.AudioContext = class extends Original {
+    constructor(...args) {
+      super(...args);
+      window.__audio.contexts.push(this);
+    }
+  };
+}
+
+const played = (page) => page.evaluate(() => window.__audio.nodes.map((entry) => entry.stopped));
+const decoded = (page) => page.evaluate(() => window.__audio.decoded);
+
+async function untilDecoded(page, count) {
+  for (let attempt = 0; attempt < 100 && (await decoded(page)) < count; attempt += 1) await sleep(50);
+  assert.ok((await decoded(page)) >= count, `${count} clips decoded`);
+}
+
+test('menu sound: skipped before decoding, overlapping clips, stop silences them all', async () => {
+  const game = await openGame(site, { beforeLoad: (page) => page.addInitScript(recordAudio) });
+  const { page } = game;
+  await untilDecoded(page, 3);
+  assert.deepEqual(await played(page), [], 'the music asked for at load had not decoded');
+
+  await op(page, 'ses_kapat').tap();
+  assert.deepEqual(await played(page), [true], 'the click started, then the stop silenced it');
+  assert.equal(await page.evaluate(() => window.__audio.contexts[0].state), 'running',
+    'the first tap resumed the audio');
+
+  await op(page, 'ses_ac').tap();
+  assert.deepEqual(await played(page), [true, false, false], 'click and music play together');
+
+  await toGame(page);
+  assert.deepEqual(await played(page), [true, true, true, false],
+    'the play button stopped the menu and started its own clip');
+  await untilDecoded(page, 5);
+  await startTurn(page);
+  await op(page, 'dogru').tap();
+  assert.deepEqual(await played(page), [true, true, true, false, false],
+    'the correct-answer clip plays over the start clip');
+  await game.close();
+});
