@@ -1,0 +1,211 @@
+// `make bench`: prints the web build's figures (sizes, load times, tap latency, clock
+// drift). It asserts nothing; the aims are printed beside the figures.
+import fs from 'node:fs';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+import { startStaticServer } from '../tools/StaticServer.mjs';
+import { chromiumArgs, phone } from '../tests/harness.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const dist = process.env.DIST_DIR ?? path.resolve(here, '../../build/web/dist');
+const slowNetwork = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 };
+const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
+const ms = (value) => `${value.toFixed(1)} ms`;
+
+function gzipSize(file) {
+  return zlib.gzipSync(fs.readFileSync(path.join(dist, file)), { level: 9 }).length;
+}
+
+function printSizes() {
+  const shell = ['index.html', 'style.css', 'main.js', 'charades.js', 'charades.wasm', 'manifest.webmanifest'];
+  const fonts = fs.readdirSync(path.join(dist, 'assets/fonts'))
+    .filter((name) => /\.(css|woff2)$/.test(name)).map((name) => `assets/fonts/${name}`);
+  const shellBytes = shell.reduce((sum, file) => sum + gzipSize(file), 0);
+  const fontBytes = fonts.reduce((sum, file) => sum + gzipSize(file), 0);
+  const films = fs.readdirSync(path.join(dist, 'assets/films')).map((name) => `assets/films/${name}`);
+  const filmBytes = films.map(gzipSize);
+  console.log('Files of the build, gzip -9');
+  for (const file of shell) console.log(`  ${file.padEnd(22)} ${kb(gzipSize(file))}`);
+  console.log(`  shell                    ${kb(shellBytes)}`);
+  console.log(`  fonts (css, every face)  ${kb(fontBytes)}`);
+  console.log(`  pictures: ${films.length}, ${kb(filmBytes.reduce((a, b) => a + b, 0))} in all, ` +
+    `${kb(Math.max(...filmBytes))} the largest, ${kb(filmBytes.reduce((a, b) => a + b, 0) / films.length)} on average`);
+}
+
+// Records when the menu became usable: the module ran the menu's start-up (it writes
+// the stored settings) and its play button is on show.
+function watchForMenu() {
+  localStorage.clear();
+  const check = () => {
+    const play = document.querySelector('[data-op="oyun"]');
+    if (localStorage.getItem('sure') === '180' && play && play.offsetParent !== null) {
+      window.__menuReady = performance.now();
+    } else {
+      requestAnimationFrame(check);
+    }
+  };
+  requestAnimationFrame(check);
+}
+
+async function throttle(page, { cpu = 4, network = true } = {}) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: cpu });
+  if (network) {
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions', slowNetwork);
+  }
+  return cdp;
+}
+
+async function timeToMenu(page, url) {
+  await page.goto(url);
+  await page.waitForFunction(() => window.__menuReady !== undefined, null, { timeout: 60000 });
+  return page.evaluate(() => window.__menuReady);
+}
+
+// What one cold load transferred (encoded bytes, so gzip where the server gzips), by kind.
+function transferTally(cdp) {
+  const requests = new Map();
+  cdp.on('Network.responseReceived', (event) =>
+    requests.set(event.requestId, { type: event.type, url: event.response.url, bytes: 0 }));
+  cdp.on('Network.loadingFinished', (event) => {
+    const request = requests.get(event.requestId);
+    if (request) request.bytes = event.encodedDataLength;
+  });
+  return () => {
+    const kinds = { shell: 0, font: 0, sounds: 0, pictures: 0, other: 0 };
+    for (const { type, url, bytes } of requests.values()) {
+      if (type === 'Font' || url.endsWith('/font.css')) kinds.font += bytes;
+      else if (url.endsWith('.mp3')) kinds.sounds += bytes;
+      else if (type === 'Image') kinds.pictures += bytes;
+      else if (['Document', 'Stylesheet', 'Script', 'Manifest'].includes(type) || url.endsWith('.wasm')) kinds.shell += bytes;
+      else kinds.other += bytes;
+    }
+    return kinds;
+  };
+}
+
+async function measureLoads(browser, url) {
+  const context = await browser.newContext({ ...phone, serviceWorkers: 'allow' });
+  await context.addInitScript(watchForMenu);
+  const page = await context.newPage();
+  const cdp = await throttle(page);
+  const tally = transferTally(cdp);
+  const cold = await timeToMenu(page, url);
+  await page.waitForLoadState('networkidle');
+  const bytes = tally();
+  // The service worker precaches the game; warm loads come from it.
+  await page.waitForFunction(async () => (await caches.keys()).length > 0 &&
+    (await navigator.serviceWorker.ready).active.state === 'activated', null, { timeout: 120000 });
+  const warmTimes = [];
+  for (let run = 0; run < 5; run += 1) warmTimes.push(await timeToMenu(page, url));
+  await context.close();
+  console.log('Bytes a cold load of the menu transferred (gzip from the play server)');
+  console.log(`  shell (HTML, CSS, JS, wasm, manifest) ${kb(bytes.shell)}   (aim < 64 KB)`);
+  console.log(`  font (font.css and the faces used)    ${kb(bytes.font)}`);
+  console.log(`  shell with font                       ${kb(bytes.shell + bytes.font)}   (aim < 100 KB)`);
+  console.log(`  sounds ${kb(bytes.sounds)}, pictures ${kb(bytes.pictures)}, other ${kb(bytes.other)}`);
+  console.log('Navigation to an interactive menu (CPU 4x slower, 1.6 Mbit/s, 150 ms)');
+  console.log(`  cold  ${ms(cold)}   (aim < 1000 ms)`);
+  console.log(`  warm  ${ms(median(warmTimes))} median of ${warmTimes.length}, from the service worker   (aim < 300 ms)`);
+}
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)];
+}
+
+function percentile(values, share) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.min(sorted.length - 1, Math.ceil(share * sorted.length) - 1)];
+}
+
+// From the touch that starts a tap to the next animation frame after its click ran.
+function watchTaps() {
+  window.__taps = [];
+  let touched = 0;
+  window.addEventListener('touchstart', (event) => { touched = event.timeStamp; }, true);
+  window.addEventListener('click', () => {
+    requestAnimationFrame(() => window.__taps.push(performance.now() - touched));
+  });
+}
+
+async function measureTaps(browser, url) {
+  const context = await browser.newContext(phone);
+  await context.route('**/ads/**', (route) => route.abort());  // no overlay over the buttons
+  await context.addInitScript(watchTaps);
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.locator('[data-op="ayar"]').tap();
+  await page.locator('[data-field="dropdown2"]').selectOption({ index: 6 });
+  await page.locator('[data-op="kaydet"]').tap();
+  await page.locator('[data-op="oyun"]').tap();
+  await throttle(page, { network: false });
+  await page.evaluate(() => { window.__taps = []; });
+  let measured = 0;
+  while (measured < 200) {
+    await page.locator('[data-op="GameStart"]').tap();
+    for (let pass = 0; pass < 6 && measured < 200; pass += 1) {
+      await page.locator('[data-op="pas"]').tap();
+      measured += 1;
+    }
+    if (measured < 200) {
+      await page.locator('[data-op="dogru"]').tap();
+      measured += 1;
+    }
+  }
+  await page.waitForFunction((count) => window.__taps.length >= count, measured + Math.ceil(measured / 7));
+  const taps = await page.evaluate(() => window.__taps);
+  await context.close();
+  console.log(`Tap on correct or pass to the next frame (CPU 4x slower, ${taps.length} taps incl. start)`);
+  console.log(`  median ${ms(median(taps))}, p95 ${ms(percentile(taps, 0.95))}   (aim p95 < 40 ms)`);
+}
+
+// Ticks of one real minute of a turn against the ideal one-a-second from the first.
+function watchTicks() {
+  window.__ticks = [];
+  window.addEventListener('click', () => { window.__tappedAt = performance.now(); });
+  new MutationObserver(() => {
+    const label = document.querySelector('[data-field="time_text"]');
+    if (label) window.__ticks.push({ at: performance.now(), text: label.textContent });
+  }).observe(document, { subtree: true, childList: true, characterData: true });
+}
+
+async function measureDrift(browser, url) {
+  const seconds = 60;
+  const context = await browser.newContext(phone);
+  await context.route('**/ads/**', (route) => route.abort());
+  await context.addInitScript(watchTicks);
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.locator('[data-op="oyun"]').tap();
+  await page.locator('[data-op="GameStart"]').tap();
+  await page.waitForTimeout(seconds * 1000 + 500);
+  const { ticks: recorded, tappedAt } = await page.evaluate(() => ({ ticks: window.__ticks, tappedAt: window.__tappedAt }));
+  const ticks = recorded.filter((tick, index, all) =>
+    /^\d+$/.test(tick.text) && (index === 0 || all[index - 1].text !== tick.text));
+  await context.close();
+  // Tick k is due k seconds after the tap; tick 0 waits for the next frame by design.
+  const drifts = ticks.slice(1).map((tick, k) => tick.at - (tappedAt + (k + 1) * 1000));
+  const values = ticks.map((tick) => Number(tick.text));
+  const lost = values.slice(1).reduce((sum, value, k) => sum + (values[k] - value - 1), 0);
+  console.log(`Clock over ${seconds} s of a turn in real time (${ticks.length} ticks)`);
+  console.log(`  first tick ${ms(ticks[0].at - tappedAt)} after the tap (the next frame)`);
+  console.log(`  drift from the schedule: last ${ms(drifts.at(-1))}, worst ${ms(Math.max(...drifts.map(Math.abs)))}   (aim < 5 ms)`);
+  console.log(`  ticks lost: ${lost + Math.max(0, seconds + 1 - ticks.length)}   (aim 0)`);
+}
+
+printSizes();
+const server = await startStaticServer({ root: dist, host: '127.0.0.1', port: 0 });
+const url = `http://localhost:${server.address().port}/`;
+const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: chromiumArgs });
+try {
+  await measureLoads(browser, url);
+  await measureTaps(browser, url);
+  await measureDrift(browser, url);
+} finally {
+  await browser.close();
+  server.close();
+}
