@@ -127,7 +127,8 @@ function watchTaps() {
   window.__taps = [];
   let touched = 0;
   window.addEventListener('touchstart', (event) => { touched = event.timeStamp; }, true);
-  window.addEventListener('click', () => {
+  window.addEventListener('click', (event) => {
+    if (!event.target.closest('[data-op="pas"], [data-op="dogru"]')) return;
     requestAnimationFrame(() => window.__taps.push(performance.now() - touched));
   });
 }
@@ -156,10 +157,10 @@ async function measureTaps(browser, url) {
       measured += 1;
     }
   }
-  await page.waitForFunction((count) => window.__taps.length >= count, measured + Math.ceil(measured / 7));
+  await page.waitForFunction((count) => window.__taps.length >= count, measured);
   const taps = await page.evaluate(() => window.__taps);
   await context.close();
-  console.log(`Tap on correct or pass to the next frame (CPU 4x slower, ${taps.length} taps incl. start)`);
+  console.log(`Tap on correct or pass to the next frame (CPU 4x slower, ${taps.length} taps)`);
   console.log(`  median ${ms(median(taps))}, p95 ${ms(percentile(taps, 0.95))}   (aim p95 < 40 ms)`);
 }
 

@@ -1,0 +1,88 @@
+// The phone side: the screen kept awake (asked again after the page was hidden, silent
+// where the browser has no wake lock) and offline play from the service worker.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { field, op, openGame, startSite, startTurn, toGame } from './harness.mjs';
+
+let site;
+before(async () => { site = await startSite(); });
+after(async () => { await site.close(); });
+
+// A wake lock that counts requests; the page's being hidden releases it, as browsers do.
+function fakeWakeLock() {
+  window.__wakeRequests = 0;
+  const sentinels = [];
+  Object.defineProperty(Navigator.prototype, 'wakeLock', {
+    configurable: true,
+    get: () => ({
+      request: async (type) => {
+        window.__wakeRequests += 1;
+        const sentinel = Object.assign(new EventTarget(), { type, released: false });
+        sentinels.push(sentinel);
+        return sentinel;
+      },
+    }),
+  });
+  window.__setHidden = (hidden) => {
+    if (hidden) sentinels.forEach((sentinel) => { sentinel.released = true; });
+    Object.defineProperty(document, 'hidden', { value: hidden, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: hidden ? 'hidden' : 'visible', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  };
+}
+
+const wakeRequests = (page) => page.evaluate(() => window.__wakeRequests);
+
+test('the screen is kept awake, and the lock is asked for again when the page shows', async () => {
+  const game = await openGame(site, { beforeLoad: (page) => page.addInitScript(fakeWakeLock) });
+  const { page } = game;
+  await page.clock.runFor(100);
+  assert.equal(await wakeRequests(page), 1, 'the menu asked for the lock');
+  await toGame(page);
+  await page.clock.runFor(100);
+  assert.equal(await wakeRequests(page), 1, 'a lock still held is not asked for twice');
+  await page.evaluate(() => window.__setHidden(true));
+  await page.clock.runFor(100);
+  assert.equal(await wakeRequests(page), 1, 'no request while hidden');
+  await page.evaluate(() => window.__setHidden(false));
+  await page.clock.runFor(100);
+  assert.equal(await wakeRequests(page), 2, 'asked for again on showing');
+  await game.close();
+});
+
+test('without a wake lock in the browser the game plays all the same', async () => {
+  const game = await openGame(site, {
+    beforeLoad: (page) => page.addInitScript(() => {
+      Object.defineProperty(Navigator.prototype, 'wakeLock', { configurable: true, get: () => undefined });
+    }),
+  });
+  const { page } = game;
+  await toGame(page);
+  await startTurn(page);
+  assert.equal(await field(page, 'time_text').textContent(), '179');
+  await game.close();
+});
+
+test('once loaded, the game plays offline from the service worker', async () => {
+  const game = await openGame(site, {
+    contextOptions: { serviceWorkers: 'allow' },
+    allowFailedLoads: /\/ads\//,  // the ad server is not the game's, so not cached
+  });
+  const { page, context } = game;
+  await page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller) {
+      await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve));
+    }
+    return registration.active.state;
+  });
+  await context.setOffline(true);
+  await page.reload();
+  await op(page, 'oyun').waitFor();
+  await toGame(page);
+  await startTurn(page);
+  const picture = field(page, 'randomImage');
+  await picture.evaluate((image) => image.decode());
+  assert.ok(await picture.evaluate((image) => image.naturalWidth > 0), 'the picture came from the cache');
+  await game.close();
+});
