@@ -82,6 +82,22 @@ test('the game plays sideways and the controls stay on screen', async () => {
   await game.close();
 });
 
+test('a desktop browser plays with the mouse', async () => {
+  const game = await openGame(site, {
+    contextOptions: { viewport: { width: 1280, height: 800 }, hasTouch: false, isMobile: false, deviceScaleFactor: 1 },
+  });
+  const { page } = game;
+  await screenshot(page, 'desktop-menu');
+  await op(page, 'oyun').click();
+  await op(page, 'GameStart').click();
+  await page.clock.runFor(50);
+  await assertFits(page, { vertical: true });
+  await screenshot(page, 'desktop-running');
+  await op(page, 'dogru').click();
+  assert.equal(await text(page, 'Apuan'), 'A = 1');
+  await game.close();
+});
+
 test('with storage refused the game keeps playing on what was saved', async () => {
   const game = await openGame(site, {
     beforeLoad: (page) => page.addInitScript(() => {
