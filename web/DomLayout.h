@@ -10,6 +10,7 @@
 #include "engine/Layout.h"
 #include "web/DomElements.h"
 #include "web/WebAudio.h"
+#include "web/WebAudioSource.h"
 
 namespace web {
 

@@ -7,7 +7,6 @@
 
 #include <emscripten/val.h>
 
-#include "platform/Audio.h"
 #include "web/EventListener.h"
 #include "web/WebSoundClip.h"
 
@@ -32,28 +31,6 @@ class WebAudio {
   std::vector<std::unique_ptr<EventListener>> gestures_;
   JsCallback on_resumed_;
   JsCallback on_refused_;
-};
-
-// One screen's audio source: its own gain node, over which every clip starts a new
-// buffer source, so clips overlap; Stop() stops every one of them.
-class WebAudioSource final : public platform::AudioSource {
- public:
-  explicit WebAudioSource(WebAudio& audio);
-
-  void PlayOneShot(const platform::SoundClip* clip) override;
-  void Stop() override;
-
- private:
-  struct Playing {
-    emscripten::val node;
-    double ends_at;
-  };
-
-  void ForgetEnded();
-
-  WebAudio& audio_;
-  emscripten::val gain_ = emscripten::val::undefined();
-  std::vector<Playing> playing_;
 };
 
 }  // namespace web

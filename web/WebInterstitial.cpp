@@ -12,12 +12,14 @@ std::string StringField(const val& object, const char* name) {
   return field.isString() ? field.as<std::string>() : "";
 }
 
-// The image's address, relative to the creative document; "" when it is no URL.
+// The image's address, relative to the creative document; "" when it is no web URL.
 std::string Resolve(const std::string& address, const std::string& base) {
   val arguments = val::array();
   arguments.call<void>("push", address, base);
   const auto url = Attempt(val::global("Reflect"), "construct", val::global("URL"), arguments);
-  return url ? (*url)["href"].as<std::string>() : "";
+  if (!url) return "";
+  const std::string protocol = (*url)["protocol"].as<std::string>();
+  return protocol == "https:" || protocol == "http:" ? (*url)["href"].as<std::string>() : "";
 }
 
 }  // namespace
