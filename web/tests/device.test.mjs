@@ -86,3 +86,21 @@ test('once loaded, the game plays offline from the service worker', async () => 
   assert.ok(await picture.evaluate((image) => image.naturalWidth > 0), 'the picture came from the cache');
   await game.close();
 });
+
+test('the game is installable: a manifest with its icons, and a versioned offline cache', async () => {
+  const manifest = await (await fetch(new URL('manifest.webmanifest', site.url))).json();
+  assert.equal(manifest.name, 'Film Tahmin');
+  assert.equal(manifest.display, 'standalone');
+  assert.equal(manifest.orientation, 'portrait');
+  assert.ok(manifest.icons.some((icon) => icon.sizes === '512x512' && icon.purpose === 'maskable'));
+  for (const icon of manifest.icons) {
+    const response = await fetch(new URL(icon.src, site.url));
+    assert.equal(response.status, 200, icon.src);
+    assert.equal(response.headers.get('content-type'), icon.type, icon.src);
+  }
+  const worker = await (await fetch(new URL('sw.js', site.url))).text();
+  assert.match(worker, /const CACHE = 'film-tahmin-[0-9a-f]{12}';/);
+  for (const file of ["'./'", "'charades.wasm'", "'assets/films/s348.svg'", "'assets/sounds/dogru_ses.mp3'"]) {
+    assert.ok(worker.includes(file), `precaches ${file}`);
+  }
+});
