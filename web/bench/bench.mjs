@@ -15,7 +15,7 @@ const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
 const ms = (value) => `${value.toFixed(1)} ms`;
 
 function gzipSize(file) {
-  return zlib.gzipSync(fs.readFileSync(path.join(dist, file)), { level: 9 }).length;
+  return zlib.gzipSync(fs.readFileSync(path.join(dist, file))).length;  // the server's level
 }
 
 function printSizes() {
@@ -26,7 +26,7 @@ function printSizes() {
   const fontBytes = fonts.reduce((sum, file) => sum + gzipSize(file), 0);
   const films = fs.readdirSync(path.join(dist, 'assets/films')).map((name) => `assets/films/${name}`);
   const filmBytes = films.map(gzipSize);
-  console.log('Files of the build, gzip -9');
+  console.log('Files of the build, gzip');
   for (const file of shell) console.log(`  ${file.padEnd(22)} ${kb(gzipSize(file))}`);
   console.log(`  shell                    ${kb(shellBytes)}`);
   console.log(`  fonts (css, every face)  ${kb(fontBytes)}`);
