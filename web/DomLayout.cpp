@@ -23,7 +23,10 @@ int SlotNumber(std::string_view name) {
 }  // namespace
 
 DomLayout::DomLayout(val section, WebAudio& audio)
-    : section_(std::move(section)), audio_(audio), source_(audio) {}
+    : section_(std::move(section)), audio_(audio), source_(audio) {
+  const std::string count = Attribute(section_, "data-sprite-count");
+  std::from_chars(count.data(), count.data() + count.size(), sprite_count_);
+}
 
 val DomLayout::Field(std::string_view name) const {
   return section_.call<val>("querySelector",
@@ -63,10 +66,7 @@ platform::Dropdown* DomLayout::FindDropdown(std::string_view name) {
 const platform::Sprite* DomLayout::FindSprite(std::string_view name) {
   if (const auto kept = sprites_.find(name); kept != sprites_.end()) return kept->second.get();
   const int slot = SlotNumber(name);
-  int count = 0;
-  const std::string count_text = Attribute(section_, "data-sprite-count");
-  std::from_chars(count_text.data(), count_text.data() + count_text.size(), count);
-  if (slot < 0 || slot >= count) return nullptr;
+  if (slot < 0 || slot >= sprite_count_) return nullptr;
   const std::string url = Attribute(section_, "data-sprite-path") + std::string(name) + ".svg";
   auto& sprite = sprites_[std::string(name)];
   sprite = std::make_unique<DomSprite>(std::string(name), url);

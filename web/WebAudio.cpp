@@ -25,7 +25,6 @@ WebAudio::WebAudio()
 }
 
 const WebSoundClip* WebAudio::Clip(const std::string& url) {
-  if (!Available()) return nullptr;
   auto& clip = clips_[url];
   if (!clip) clip = std::make_unique<WebSoundClip>(context_, url);
   return clip.get();

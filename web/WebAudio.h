@@ -20,7 +20,6 @@ class WebAudio {
 
   bool Available() const { return !context_.isUndefined(); }
   const emscripten::val& Context() const { return context_; }
-  // nullptr where the browser has no Web Audio.
   const WebSoundClip* Clip(const std::string& url);
 
  private:

@@ -11,6 +11,7 @@ WebSoundClip::WebSoundClip(emscripten::val context, const std::string& url)
       }),
       on_decoded_([this](emscripten::val buffer) { buffer_ = std::move(buffer); }),
       on_failure_([](emscripten::val) {}) {
+  if (context_.isUndefined()) return;  // no Web Audio: a clip that never plays
   Then(emscripten::val::global("fetch")(url), on_response_, on_failure_);
 }
 

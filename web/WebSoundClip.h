@@ -10,7 +10,8 @@
 namespace web {
 
 // One sound file, fetched and decoded by the page's audio context. Until it has
-// decoded (or if it never does) it has no buffer and simply does not play.
+// decoded (or if it never does, or the browser has no Web Audio) it has no buffer and
+// simply does not play.
 class WebSoundClip final : public platform::SoundClip {
  public:
   WebSoundClip(emscripten::val context, const std::string& url);

@@ -71,3 +71,18 @@ test('menu sound: skipped before decoding, overlapping clips, stop silences them
     'the correct-answer clip plays over the start clip');
   await game.close();
 });
+
+test('a browser without Web Audio plays the game silently', async () => {
+  const game = await openGame(site, {
+    beforeLoad: (page) => page.addInitScript(() => { delete window.AudioContext; }),
+  });
+  const { page } = game;
+  await op(page, 'ses_kapat').tap();
+  await op(page, 'ses_ac').tap();
+  await toGame(page);
+  await startTurn(page);
+  await op(page, 'dogru').tap();
+  assert.equal(await page.evaluate(() => typeof AudioContext), 'undefined');
+  assert.equal(await page.locator('[data-field="Apuan"]').textContent(), 'A = 1');
+  await game.close();  // a clip the layout lacked would have been reported as an error
+});
