@@ -40,12 +40,18 @@ function recordAudio() {
 }
 
 const played = (page) => page.evaluate(() => window.__audio.nodes.map((entry) => entry.stopped));
-const decoded = (page) => page.evaluate(() => window.__audio.decoded);
 
-async function untilDecoded(page, count) {
-  for (let attempt = 0; attempt < 100 && (await decoded(page)) < count; attempt += 1) await sleep(50);
-  assert.ok((await decoded(page)) >= count, `${count} clips decoded`);
+// Waits (in real time: decoding and resuming are the browser's) for a page condition.
+async function until(page, condition, argument, what) {
+  for (let attempt = 0; attempt < 100; attempt += 1) {
+    if (await page.evaluate(condition, argument)) return;
+    await sleep(50);
+  }
+  assert.fail(`waited in vain: ${what}`);
 }
+
+const untilDecoded = (page, count) =>
+  until(page, (least) => window.__audio.decoded >= least, count, `${count} clips decoded`);
 
 test('menu sound: skipped before decoding, overlapping clips, stop silences them all', async () => {
   const game = await openGame(site, { beforeLoad: (page) => page.addInitScript(recordAudio) });
@@ -55,8 +61,8 @@ test('menu sound: skipped before decoding, overlapping clips, stop silences them
 
   await op(page, 'ses_kapat').tap();
   assert.deepEqual(await played(page), [true], 'the click started, then the stop silenced it');
-  assert.equal(await page.evaluate(() => window.__audio.contexts[0].state), 'running',
-    'the first tap resumed the audio');
+  await until(page, () => window.__audio.contexts[0].state === 'running', null,
+    'the first tap resumes the audio');
 
   await op(page, 'ses_ac').tap();
   assert.deepEqual(await played(page), [true, false, false], 'click and music play together');
