@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <cctype>
 
+#include "web/Page.h"
+
 namespace web {
 namespace {
 
 using emscripten::val;
 
 val FindInDocument(const char* selector) {
-  return val::global("document").call<val>("querySelector", std::string(selector));
+  return page::Document().call<val>("querySelector", std::string(selector));
 }
 
 bool IsHttps(const std::string& link) {

@@ -1,11 +1,11 @@
 #include "web/DomStage.h"
 
+#include "web/Page.h"
+
 namespace web {
 namespace {
 
 using emscripten::val;
-
-val Document() { return val::global("document"); }
 
 bool IsSelect(const val& element) { return element["tagName"].as<std::string>() == "SELECT"; }
 
@@ -14,9 +14,9 @@ bool IsSelect(const val& element) { return element["tagName"].as<std::string>() 
 DomStage::DomStage(WebAudio& audio, OperationHandler on_operation)
     : audio_(audio),
       on_operation_(std::move(on_operation)),
-      clicks_(Document(), "click", [this](val event) { OnControl(event, false); }),
-      changes_(Document(), "change", [this](val event) { OnControl(event, true); }) {
-  const val sections = Document().call<val>("querySelectorAll", std::string("[data-screen]"));
+      clicks_(page::Document(), "click", [this](val event) { OnControl(event, false); }),
+      changes_(page::Document(), "change", [this](val event) { OnControl(event, true); }) {
+  const val sections = page::Document().call<val>("querySelectorAll", std::string("[data-screen]"));
   const int count = sections["length"].as<int>();
   for (int i = 0; i < count; ++i) {
     val section = sections[i];

@@ -1,5 +1,7 @@
 #include "web/FrameClock.h"
 
+#include "web/Page.h"
+
 namespace web {
 namespace {
 
@@ -7,16 +9,14 @@ using emscripten::val;
 
 double NowMs() { return val::global("performance").call<double>("now"); }
 
-bool PageHidden() { return val::global("document")["hidden"].as<bool>(); }
-
 }  // namespace
 
 FrameClock::FrameClock(engine::ScreenHost& host)
     : host_(host),
       last_ms_(NowMs()),
-      hidden_(PageHidden()),
+      hidden_(page::Hidden()),
       on_wake_([this](val) { Wake(); }),
-      visibility_(val::global("document"), "visibilitychange",
+      visibility_(page::Document(), "visibilitychange",
                   [this](val) { OnVisibilityChange(); }) {}
 
 void FrameClock::Advance() {
@@ -31,7 +31,7 @@ void FrameClock::Arm() {
   if (hidden_) return;
   const auto next = host_.SecondsToNextCall();
   if (!next) return;
-  const val window = val::global("window");
+  const val window = page::Window();
   if (*next <= 0.0) {
     frame_ = window.call<val>("requestAnimationFrame", on_wake_.Function());
   } else {
@@ -49,8 +49,8 @@ void FrameClock::Wake() {
 }
 
 void FrameClock::OnVisibilityChange() {
-  if (PageHidden() == hidden_) return;
-  if (PageHidden()) {
+  if (page::Hidden() == hidden_) return;
+  if (page::Hidden()) {
     Advance();
     hidden_ = true;
     Disarm();
@@ -62,7 +62,7 @@ void FrameClock::OnVisibilityChange() {
 }
 
 void FrameClock::Disarm() {
-  const val window = val::global("window");
+  const val window = page::Window();
   if (!timeout_.isNull()) window.call<void>("clearTimeout", timeout_);
   if (!frame_.isNull()) window.call<void>("cancelAnimationFrame", frame_);
   timeout_ = val::null();

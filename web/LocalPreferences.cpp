@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "web/JsAttempt.h"
+#include "web/Page.h"
 
 namespace web {
 namespace {
@@ -12,7 +13,7 @@ using emscripten::val;
 // Reading window.localStorage itself throws where storage is refused.
 val OpenStorage() {
   const auto storage =
-      Attempt(val::global("Reflect"), "get", val::global("window"), std::string("localStorage"));
+      Attempt(val::global("Reflect"), "get", page::Window(), std::string("localStorage"));
   return storage && !storage->isUndefined() ? *storage : val::null();
 }
 

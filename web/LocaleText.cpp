@@ -1,13 +1,13 @@
 #include "web/LocaleText.h"
 
-#include <emscripten/val.h>
+#include "web/Page.h"
 
 namespace web {
 
 std::string LocaleText::ToUpper(std::string_view text) const {
   using emscripten::val;
   return val(std::string(text))
-      .call<std::string>("toLocaleUpperCase", val::global("navigator")["language"]);
+      .call<std::string>("toLocaleUpperCase", page::Navigator()["language"]);
 }
 
 }  // namespace web

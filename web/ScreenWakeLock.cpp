@@ -1,15 +1,10 @@
 #include "web/ScreenWakeLock.h"
 
+#include "web/Page.h"
+
 namespace web {
-namespace {
 
 using emscripten::val;
-
-bool PageVisible() {
-  return val::global("document")["visibilityState"].as<std::string>() == "visible";
-}
-
-}  // namespace
 
 ScreenWakeLock::ScreenWakeLock()
     : on_granted_([this](val sentinel) {
@@ -17,8 +12,8 @@ ScreenWakeLock::ScreenWakeLock()
         sentinel_ = std::move(sentinel);
       }),
       on_refused_([this](val) { asking_ = false; }),
-      visibility_(val::global("document"), "visibilitychange", [this](val) {
-        if (wanted_ && PageVisible()) Request();
+      visibility_(page::Document(), "visibilitychange", [this](val) {
+        if (wanted_ && !page::Hidden()) Request();
       }) {}
 
 void ScreenWakeLock::KeepScreenAwake() {
@@ -27,8 +22,8 @@ void ScreenWakeLock::KeepScreenAwake() {
 }
 
 void ScreenWakeLock::Request() {
-  const val wake_lock = val::global("navigator")["wakeLock"];
-  if (wake_lock.isUndefined() || asking_ || !PageVisible()) return;
+  const val wake_lock = page::Navigator()["wakeLock"];
+  if (wake_lock.isUndefined() || asking_ || !!page::Hidden()) return;
   if (!sentinel_.isNull() && !sentinel_["released"].as<bool>()) return;
   asking_ = true;
   Then(wake_lock.call<val>("request", std::string("screen")), on_granted_, on_refused_);

@@ -1,8 +1,7 @@
 #include "web/WebApp.h"
 
-#include <emscripten/val.h>
-
 #include "engine/GameScreens.h"
+#include "web/Page.h"
 
 namespace web {
 
@@ -32,7 +31,7 @@ void WebApp::ReportMissingFields() const {
   if (missing.empty()) return;
   std::string names;
   for (const auto name : missing) names += " " + std::string(name);
-  emscripten::val::global("console").call<void>(
+  page::Console().call<void>(
       "error", "Screen " + std::string(host_.CurrentScreen()) + " lacks layout fields:" + names);
 }
 

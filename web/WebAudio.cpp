@@ -1,5 +1,7 @@
 #include "web/WebAudio.h"
 
+#include "web/Page.h"
+
 namespace web {
 namespace {
 
@@ -17,7 +19,7 @@ WebAudio::WebAudio()
       on_resumed_([this](val) { gestures_.clear(); }),
       on_refused_([](val) {}) {
   if (!Available()) return;
-  const val document = val::global("document");
+  const val document = page::Document();
   for (const char* type : {"pointerup", "touchend", "keydown", "click"}) {
     gestures_.push_back(
         std::make_unique<EventListener>(document, type, [this](val) { Resume(); }));
