@@ -1,0 +1,18 @@
+// Reads films.tsv: one row per picture slot, in slot order.
+import { readFileSync } from 'node:fs';
+
+export const tablePath = new URL('../films.tsv', import.meta.url);
+
+export function readFilms(path = tablePath) {
+  const [header, ...lines] = readFileSync(path, 'utf8').trimEnd().split('\n');
+  const names = header.split('\t');
+  return lines.map((line) => {
+    const cells = Object.fromEntries(line.split('\t').map((v, i) => [names[i], v]));
+    return {
+      slot: Number(cells.slot),
+      title: cells.title,
+      motifs: cells.motifs.split(' '),
+      colours: [cells.colour1, cells.colour2],
+    };
+  });
+}
