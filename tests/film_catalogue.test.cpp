@@ -24,6 +24,7 @@ TEST_F(FilmCatalogue, HoldsAllFilmsOnceEachAndInSlotOrder) {
 
 // A few titles at known places, drawn through the random source.
 struct Draw {
+  friend void PrintTo(const Draw& draw, std::ostream* os) { *os << draw.index; }
   int index;
   const char* title;
 };
