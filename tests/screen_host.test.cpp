@@ -46,7 +46,7 @@ class Probe {
   }
   void TickA() {
     Events().push_back("a");
-    if (++a_ticks_ == cancel_a_after) services_.scheduler.CancelInvoke("a");
+    if (++a_ticks_ == cancel_a_after_) services_.scheduler.CancelInvoke("a");
   }
   void TickB() { Events().push_back("b"); }
   void Leave() {
@@ -55,11 +55,13 @@ class Probe {
     Events().push_back("leave returns");
   }
 
-  int cancel_a_after = 0;
+  // "a" cancels its own schedule on its n-th call.
+  void CancelAAfter(int n) { cancel_a_after_ = n; }
 
  private:
   platform::Services services_;
   int a_ticks_ = 0;
+  int cancel_a_after_ = 0;
 };
 
 class ProbeStage final : public engine::Stage {
@@ -102,7 +104,7 @@ TEST_F(ScreenHostTest, ABusyThreadGetsEveryMissedCallInOrder) {
 }
 
 TEST_F(ScreenHostTest, CancellingInsideACallStopsItsCatchUp) {
-  Current().cancel_a_after = 2;
+  Current().CancelAAfter(2);
   host_.Run("schedule");
   host_.AdvanceClock(4.0);
   EXPECT_EQ(Events(), (Strings{"a", "b", "a", "b", "b", "b"}));

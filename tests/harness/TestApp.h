@@ -27,7 +27,7 @@ struct StoredSettings {
 };
 
 // Opens screens on fresh fake layouts, lets a test press a screen's operations by
-// name and move the fake clock, and keeps every layout it opened for inspection.
+// name and move the fake clock, and keeps every layout it opened for the tests to look at.
 class TestApp {
  public:
   // random: the source the controllers draw from; the app's QueuedRandom if null.
