@@ -22,6 +22,15 @@ TEST_F(FilmCatalogue, HoldsAllFilmsOnceEachAndInSlotOrder) {
   }
 }
 
+TEST_F(FilmCatalogue, IsRebuiltFromEachNewLayout) {
+  app_.Press("mainMenu");
+  app_.Press("oyun");
+  ASSERT_EQ(app_.OpenCount(), 3u);
+  EXPECT_EQ(app_.Game().images.size(), 349u);
+  EXPECT_EQ(app_.Game().images[17], &app_.Screen().Sprite("s17"));
+  EXPECT_NE(app_.Game().images[17], &app_.Opened(0).Sprite("s17"));
+}
+
 // A few titles at known places, drawn through the random source.
 struct Draw {
   friend void PrintTo(const Draw& draw, std::ostream* os) { *os << draw.index; }

@@ -31,7 +31,9 @@ TEST_F(Interstitials, EveryGameScreenStartsTheSdkWithOneSharedCallback) {
 
 TEST_F(Interstitials, TeamACorrectAnswerRequestsBeforeScoring) {
   std::vector<int> score_at_request;
-  app_.Ads().OnCreate([&] { score_at_request.push_back(app_.Game().teamApuan); });
+  app_.Ads().OnEvent([&](std::string_view event) {
+    if (event.starts_with("create")) score_at_request.push_back(app_.Game().teamApuan);
+  });
   app_.Ads().ClearLog();
   StartTurn();
   app_.Press("dogru");
@@ -52,6 +54,13 @@ TEST_P(FirstTeamBAnswer, ShowsTheStartupAdOnlyIfLoaded) {
   if (loaded) app_.Ads().FinishLoading(0);
   StartTurn();
   app_.Ads().ClearLog();
+  // At the show, B has its point and the next film, and is still on turn.
+  const std::size_t draws = Draws();
+  app_.Ads().OnEvent([&](std::string_view) {
+    EXPECT_EQ(Text("Bpuan"), "ASLAN = 1");
+    EXPECT_EQ(Draws(), draws + 1);
+    EXPECT_EQ(app_.Game().GameSayac, 1);
+  });
   app_.Press("dogru");
   EXPECT_EQ(app_.Ads().Log(), loaded ? Strings{"show ad 0"} : Strings{});
   EXPECT_EQ(app_.Ads().Ads().size(), 1u) << "team B never requests";

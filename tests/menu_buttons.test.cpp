@@ -60,6 +60,15 @@ TEST_F(MenuButtons, PlayStopsTheMusicAndLoadsTheGame) {
   EXPECT_EQ(app_.Screen().Label("team_name").Text(), "A");
 }
 
+// The menu's sound switch does not reach the game screen.
+TEST_F(MenuButtons, GameClipsPlayEvenWithTheMenuSoundOff) {
+  app_.Press("ses_kapat");
+  app_.Press("oyun");
+  app_.Press("GameStart");
+  app_.Press("dogru");
+  EXPECT_EQ(app_.Screen().Source().Log(), Strings{"play dogru_ses"});
+}
+
 // A saved choice lasts until the menu is loaded again.
 TEST_F(MenuButtons, SavedSettingsReachTheGameUntilTheMenuReloads) {
   app_.Press("ayar");

@@ -30,8 +30,9 @@ class FakeAdSdk final : public platform::AdSdk {
 
   // The network delivers ad n; only an ad the game asked to load can become ready.
   void FinishLoading(std::size_t n);
-  // Runs when an ad is created, so a test can look at the game at that moment.
-  void OnCreate(std::function<void()> hook) { on_create_ = std::move(hook); }
+  // Runs after each logged event, so a test can look at the game at that moment.
+  void OnEvent(std::function<void(std::string_view event)> hook) { on_event_ = std::move(hook); }
+  void Record(std::string event);
 
   const std::deque<AdRecord>& Ads() const { return ads_; }
   const std::vector<const std::function<void()>*>& StartCallbacks() const { return starts_; }
@@ -43,7 +44,7 @@ class FakeAdSdk final : public platform::AdSdk {
   std::deque<AdRecord> ads_;
   std::vector<const std::function<void()>*> starts_;
   std::vector<std::string> log_;
-  std::function<void()> on_create_;
+  std::function<void(std::string_view)> on_event_;
 };
 
 }  // namespace fakes
