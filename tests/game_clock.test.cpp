@@ -55,6 +55,22 @@ TEST(NextTurnClock, StartsAgainFromTheFullTurn) {
   }
 }
 
+using DoubleStart = harness::GameScreenTest;
+
+// Two starts without a cancel run two schedules; one cancel stops them both.
+TEST_F(DoubleStart, RunsTheClockTwiceAsFastUntilTheTurnEnds) {
+  app_.Press("GameStart");
+  app_.Press("GameStart");
+  app_.AdvanceClock(0.0);
+  EXPECT_EQ(Text("time_text"), "178");
+  app_.AdvanceClock(1.0);
+  EXPECT_EQ(Text("time_text"), "176");
+  app_.Press("dogru");
+  app_.AdvanceClock(10.0);
+  EXPECT_EQ(Text("time_text"), "180");
+  EXPECT_FALSE(app_.Host().SecondsToNextCall().has_value());
+}
+
 using PauseAndResume = harness::GameScreenTest;
 
 TEST_F(PauseAndResume, EachResumeTakesASecondAtOnce) {
