@@ -1,0 +1,63 @@
+#include "fakes/FakeAds.h"
+
+namespace fakes {
+namespace {
+
+class FakeInterstitial final : public platform::Interstitial {
+ public:
+  FakeInterstitial(AdRecord& record, std::string name, FakeAdSdk& sdk)
+      : record_(record), name_(std::move(name)), sdk_(sdk) {}
+  ~FakeInterstitial() override { record_.dropped = true; }
+
+  void Load(const platform::AdRequest&) override {
+    ++record_.loads;
+    sdk_.Record("load " + name_);
+  }
+  bool IsLoaded() const override { return record_.loaded; }
+  void Show() override {
+    ++record_.shows;
+    sdk_.Record("show " + name_);
+  }
+
+ private:
+  AdRecord& record_;
+  std::string name_;
+  FakeAdSdk& sdk_;
+};
+
+}  // namespace
+
+void FakeAdSdk::Initialize(const std::function<void()>& on_started) {
+  starts_.push_back(&on_started);
+  Record("start sdk");
+}
+
+std::unique_ptr<platform::Interstitial> FakeAdSdk::CreateInterstitial(std::string_view ad_unit) {
+  const std::string name = "ad " + std::to_string(ads_.size());
+  ads_.push_back({.ad_unit = std::string(ad_unit)});
+  Record("create " + std::string(ad_unit));
+  return std::make_unique<FakeInterstitial>(ads_.back(), name, *this);
+}
+
+platform::AdRequest FakeAdSdk::BuildRequest() {
+  Record("build request");
+  return {};
+}
+
+void FakeAdSdk::Record(std::string event) {
+  log_.push_back(std::move(event));
+  if (on_event_) on_event_(log_.back());
+}
+
+void FakeAdSdk::FinishLoading(std::size_t n) {
+  AdRecord& ad = ads_.at(n);
+  if (ad.loads > 0) ad.loaded = true;
+}
+
+int FakeAdSdk::Shows() const {
+  int shows = 0;
+  for (const AdRecord& ad : ads_) shows += ad.shows;
+  return shows;
+}
+
+}  // namespace fakes

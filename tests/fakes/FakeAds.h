@@ -1,0 +1,50 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Ads.h"
+
+namespace fakes {
+
+// What became of one interstitial the game created; kept after the game drops it.
+struct AdRecord {
+  std::string ad_unit;
+  int loads = 0;
+  bool loaded = false;
+  int shows = 0;
+  bool dropped = false;
+};
+
+// Records SDK starts, ads created, requests built, loads and shows, in one ordered log
+// ("start sdk", "create <unit>", "build request", "load ad 0", "show ad 0").
+class FakeAdSdk final : public platform::AdSdk {
+ public:
+  void Initialize(const std::function<void()>& on_started) override;
+  std::unique_ptr<platform::Interstitial> CreateInterstitial(std::string_view ad_unit) override;
+  platform::AdRequest BuildRequest() override;
+
+  // The network delivers ad n; only an ad the game asked to load can become ready.
+  void FinishLoading(std::size_t n);
+  // Runs after each logged event, so a test can look at the game at that moment.
+  void OnEvent(std::function<void(std::string_view event)> hook) { on_event_ = std::move(hook); }
+  void Record(std::string event);
+
+  const std::deque<AdRecord>& Ads() const { return ads_; }
+  const std::vector<const std::function<void()>*>& StartCallbacks() const { return starts_; }
+  const std::vector<std::string>& Log() const { return log_; }
+  void ClearLog() { log_.clear(); }
+  int Shows() const;
+
+ private:
+  std::deque<AdRecord> ads_;
+  std::vector<const std::function<void()>*> starts_;
+  std::vector<std::string> log_;
+  std::function<void(std::string_view)> on_event_;
+};
+
+}  // namespace fakes

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Audio.h"
+
+namespace fakes {
+
+class FakeClip final : public platform::SoundClip {
+ public:
+  explicit FakeClip(std::string_view name) : name_(name) {}
+  const std::string& Name() const { return name_; }
+
+ private:
+  std::string name_;
+};
+
+// Logs what the players would hear, in order: "play <clip>" and "stop".
+class FakeAudioSource final : public platform::AudioSource {
+ public:
+  void PlayOneShot(const platform::SoundClip* clip) override;
+  void Stop() override { log_.emplace_back("stop"); }
+
+  const std::vector<std::string>& Log() const { return log_; }
+  void ClearLog() { log_.clear(); }
+
+ private:
+  std::vector<std::string> log_;
+};
+
+}  // namespace fakes

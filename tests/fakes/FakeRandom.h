@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <random>
+#include <vector>
+
+#include "platform/Random.h"
+
+namespace fakes {
+
+// Returns the queued values in order (0 once they run out) and records every bound.
+class QueuedRandom final : public platform::Random {
+ public:
+  std::int32_t Below(std::int32_t bound) override;
+
+  void Queue(std::int32_t value) { queued_.push_back(value); }
+  const std::vector<std::int32_t>& Bounds() const { return bounds_; }
+
+ private:
+  std::deque<std::int32_t> queued_;
+  std::vector<std::int32_t> bounds_;
+};
+
+// A uniform source from a fixed seed, for the randomised tests.
+class SeededRandom final : public platform::Random {
+ public:
+  explicit SeededRandom(std::uint32_t seed) : engine_(seed) {}
+  std::int32_t Below(std::int32_t bound) override;
+
+ private:
+  std::mt19937 engine_;
+};
+
+}  // namespace fakes

@@ -1,0 +1,195 @@
+// Long random sequences of presses and clock moves on both screens, including orders
+// no layout would allow, with the invariants of play checked after every step.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <random>
+#include <string>
+
+#include "harness/TestApp.h"
+
+namespace {
+
+constexpr int kSteps = 3000;
+
+// Repeats weight the draw; "clock" moves the fake clock instead of pressing.
+constexpr std::array kGameMoves = {
+    "GameStart", "GameStart", "dogru", "dogru", "pas",      "pas",   "stop",  "againPlay",
+    "againPlay", "devam_et",  "skor",  "StartTime", "time", "randomfilm", "clock", "clock",
+    "clock",     "clock",     "clock", "clock"};
+// Leaving is rare, so that games run long enough for many turns.
+constexpr int kLeaveOneIn = 150;
+constexpr std::array kMenuMoves = {"ses_ac", "ses_kapat", "ayar", "kaydet", "kaydet", "bilgi",
+                                   "ana_menu", "timeSettings", "timeSettings", "pasSettings",
+                                   "pasSettings", "oyun"};
+constexpr std::array kSeconds = {0.0, 0.0, 0.5, 1.0, 1.0, 2.5, 7.0, 40.0};
+constexpr std::array kNames = {"", " ", "kurt", "aslan", "istanbul", "ışık", "Çiğ Köfte", "a b"};
+
+class RandomPlay : public ::testing::TestWithParam<std::uint32_t> {
+ protected:
+  RandomPlay() : film_random_(GetParam()), driver_(GetParam() + 1), app_(&film_random_) {}
+
+  template <class Moves>
+  typename Moves::value_type Pick(const Moves& moves) {
+    return moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(driver_)];
+  }
+  std::int32_t AnyIndex() { return std::uniform_int_distribution<std::int32_t>(-2, 8)(driver_); }
+
+  void Step();
+  void GameStep();
+  void MenuStep();
+  void EnteredGame();
+  void CheckGame();
+  struct Score {
+    std::int32_t team_a;
+    std::int32_t team_b;
+    std::int32_t turns;
+  };
+  Score Now() { return {app_.Game().teamApuan, app_.Game().teamBpuan, app_.Game().GameSayac}; }
+  void CheckScores(const Score& before, bool correct_answer);
+  void CheckFilm();
+  void CheckStore();
+  void CheckSaved(const std::string& typed_a, const std::string& typed_b);
+
+  fakes::SeededRandom film_random_;
+  std::mt19937 driver_;
+  harness::TestApp app_;
+  fakes::TurkishText upper_;
+  std::string team_a_;
+  std::string team_b_;
+};
+
+TEST_P(RandomPlay, KeepsItsInvariants) {
+  SCOPED_TRACE("seed " + std::to_string(GetParam()));
+  app_.OpenMenu();
+  CheckStore();
+  for (int step = 0; step < kSteps && !HasFailure(); ++step) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    Step();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::Values(1u, 7u, 2024u, 31337u, 987654321u));
+
+void RandomPlay::Step() {
+  if (app_.CurrentScreen() == "oyun") {
+    GameStep();
+  } else {
+    MenuStep();
+  }
+}
+
+void RandomPlay::GameStep() {
+  const Score before = Now();
+  const bool leave = std::uniform_int_distribution<int>(1, kLeaveOneIn)(driver_) == 1;
+  const std::string move = leave ? "mainMenu" : Pick(kGameMoves);
+  SCOPED_TRACE(move);
+  if (move == "clock") {
+    app_.AdvanceClock(Pick(kSeconds));
+  } else {
+    app_.Press(move);
+  }
+  if (app_.CurrentScreen() != "oyun") {
+    CheckStore();
+    return;
+  }
+  CheckScores(before, move == "dogru");
+  CheckGame();
+}
+
+void RandomPlay::MenuStep() {
+  const std::string move = Pick(kMenuMoves);
+  SCOPED_TRACE(move);
+  const std::string typed_a = Pick(kNames);
+  const std::string typed_b = Pick(kNames);
+  app_.Screen().Entry("atakimi").Type(typed_a);
+  app_.Screen().Entry("btakimi").Type(typed_b);
+  app_.Screen().Dropdown("dropdown").Select(AnyIndex());
+  app_.Screen().Dropdown("dropdown2").Select(AnyIndex());
+  app_.Press(move);
+  if (app_.CurrentScreen() == "oyun") {
+    EnteredGame();
+    return;
+  }
+  CheckStore();
+  if (move == "kaydet") CheckSaved(typed_a, typed_b);
+}
+
+void RandomPlay::EnteredGame() {
+  const Start_Game& game = app_.Game();
+  const auto& store = app_.Store().Contents();
+  EXPECT_EQ(game.timer2, std::get<std::int32_t>(store.at("sure")));
+  EXPECT_EQ(game.pasHakki2, std::get<std::int32_t>(store.at("pas")));
+  team_a_ = upper_.ToUpper(std::get<std::string>(store.at("atakimi")));
+  team_b_ = upper_.ToUpper(std::get<std::string>(store.at("btakimi")));
+  CheckGame();
+}
+
+void RandomPlay::CheckGame() {
+  const Start_Game& game = app_.Game();
+  harness::FakeLayout& screen = app_.Screen();
+  ASSERT_EQ(game.atakimi, team_a_);
+  ASSERT_EQ(game.btakimi, team_b_);
+  EXPECT_EQ(screen.Label("team_name").Text(), game.GameSayac % 2 == 0 ? team_a_ : team_b_);
+  EXPECT_EQ(screen.Label("Apuan").Text(), team_a_ + " = " + std::to_string(game.teamApuan));
+  EXPECT_EQ(screen.Label("Bpuan").Text(), team_b_ + " = " + std::to_string(game.teamBpuan));
+  EXPECT_EQ(screen.Label("pas_isim").Text(), "PAS HAKKI = " + std::to_string(game.pasHakki));
+  EXPECT_GE(game.pasHakki, 0);
+  EXPECT_LE(game.pasHakki, game.pasHakki2);
+  // The clock never shows 0 for long: the tick that reaches it resets to the turn.
+  EXPECT_GE(game.timer, 1);
+  EXPECT_LE(game.timer, game.timer2);
+  if (!screen.Label("time_text").Texts().empty()) {
+    EXPECT_EQ(screen.Label("time_text").Text(), std::to_string(game.timer));
+  }
+  CheckFilm();
+}
+
+// Scores grow by one, only on a correct answer, only for the team on turn before it.
+void RandomPlay::CheckScores(const Score& before, bool correct_answer) {
+  const Score after = Now();
+  const bool a_on_turn = before.turns % 2 == 0;
+  const int a_gain = correct_answer && a_on_turn ? 1 : 0;
+  const int b_gain = correct_answer && !a_on_turn ? 1 : 0;
+  EXPECT_EQ(after.team_a, before.team_a + a_gain);
+  EXPECT_EQ(after.team_b, before.team_b + b_gain);
+  const int turns = after.turns - before.turns;
+  if (correct_answer) {
+    EXPECT_EQ(turns, 1);
+  } else {
+    EXPECT_TRUE(turns == 0 || turns == 1) << turns;
+  }
+}
+
+void RandomPlay::CheckFilm() {
+  const Start_Game& game = app_.Game();
+  const std::string sprite = app_.Screen().Picture("randomImage").SpriteName();
+  const fakes::FakeLabel& title = app_.Screen().Label("film_isim");
+  if (sprite.empty()) {
+    EXPECT_TRUE(title.Texts().empty());
+    return;
+  }
+  const int slot = std::stoi(sprite.substr(1));
+  EXPECT_EQ(slot, game.rastgele);
+  EXPECT_EQ(title.Text(), game.filmname.at(slot));
+}
+
+void RandomPlay::CheckStore() {
+  const auto& store = app_.Store().Contents();
+  const std::int32_t sure = std::get<std::int32_t>(store.at("sure"));
+  const std::int32_t pas = std::get<std::int32_t>(store.at("pas"));
+  EXPECT_TRUE(sure >= 180 && sure <= 360 && sure % 30 == 0) << sure;
+  EXPECT_TRUE(pas >= 0 && pas <= 6) << pas;
+  EXPECT_FALSE(std::get<std::string>(store.at("atakimi")).empty());
+  EXPECT_FALSE(std::get<std::string>(store.at("btakimi")).empty());
+}
+
+void RandomPlay::CheckSaved(const std::string& typed_a, const std::string& typed_b) {
+  const auto& store = app_.Store().Contents();
+  EXPECT_EQ(std::get<std::string>(store.at("atakimi")), typed_a.empty() ? "A" : typed_a);
+  EXPECT_EQ(std::get<std::string>(store.at("btakimi")), typed_b.empty() ? "B" : typed_b);
+  EXPECT_EQ(std::get<std::int32_t>(store.at("sure")), app_.Menu().sure);
+  EXPECT_EQ(std::get<std::int32_t>(store.at("pas")), app_.Menu().pas);
+}
+
+}  // namespace
