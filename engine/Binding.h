@@ -1,45 +1,81 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <type_traits>
 #include <variant>
-#include <vector>
 
+#include "engine/Diagnostics.h"
 #include "engine/Layout.h"
+#include "engine/StandIns.h"
 #include "platform/LayoutContract.h"
 
 namespace engine {
 
+// How a layout field of each kind is looked up, and what the kind is called in faults.
 template <class Reference>
-Reference* Find(Layout& layout, std::string_view name) {
-  using T = std::remove_const_t<Reference>;
-  if constexpr (std::is_same_v<T, platform::Element>) return layout.FindElement(name);
-  if constexpr (std::is_same_v<T, platform::TextLabel>) return layout.FindLabel(name);
-  if constexpr (std::is_same_v<T, platform::TextEntry>) return layout.FindTextEntry(name);
-  if constexpr (std::is_same_v<T, platform::Picture>) return layout.FindPicture(name);
-  if constexpr (std::is_same_v<T, platform::Dropdown>) return layout.FindDropdown(name);
-  if constexpr (std::is_same_v<T, platform::Sprite>) return layout.FindSprite(name);
-  if constexpr (std::is_same_v<T, platform::SoundClip>) return layout.FindClip(name);
-}
+struct FieldKind;
+template <>
+struct FieldKind<platform::Element> {
+  static constexpr std::string_view kName = "element";
+  static auto* Find(Layout& layout, std::string_view name) { return layout.FindElement(name); }
+};
+template <>
+struct FieldKind<platform::TextLabel> {
+  static constexpr std::string_view kName = "label";
+  static auto* Find(Layout& layout, std::string_view name) { return layout.FindLabel(name); }
+};
+template <>
+struct FieldKind<platform::TextEntry> {
+  static constexpr std::string_view kName = "text entry";
+  static auto* Find(Layout& layout, std::string_view name) { return layout.FindTextEntry(name); }
+};
+template <>
+struct FieldKind<platform::Picture> {
+  static constexpr std::string_view kName = "picture";
+  static auto* Find(Layout& layout, std::string_view name) { return layout.FindPicture(name); }
+};
+template <>
+struct FieldKind<platform::Dropdown> {
+  static constexpr std::string_view kName = "drop-down list";
+  static auto* Find(Layout& layout, std::string_view name) { return layout.FindDropdown(name); }
+};
+template <>
+struct FieldKind<const platform::Sprite> {
+  static constexpr std::string_view kName = "sprite";
+  static auto* Find(Layout& layout, std::string_view name) { return layout.FindSprite(name); }
+};
+template <>
+struct FieldKind<const platform::SoundClip> {
+  static constexpr std::string_view kName = "sound clip";
+  static auto* Find(Layout& layout, std::string_view name) { return layout.FindClip(name); }
+};
 
-// Fills every layout field of the controller by its name; returns the names the
-// layout lacks, which are faults of the layout.
+// Told of each field the layout lacks or holds in another kind.
+using FieldFaultHandler =
+    std::function<void(Fault::Kind kind, std::string_view field, std::string_view field_kind)>;
+
+// Fills every layout field of the controller by its name; where the layout has no
+// fitting element the controller gets a stand-in and on_fault hears of it.
 template <class Controller>
-std::vector<std::string_view> Bind(Controller& controller,
-                                   const platform::LayoutContract<Controller>& contract,
-                                   Layout& layout) {
-  std::vector<std::string_view> missing;
-  for (const auto& field : contract.fields) {
+void Bind(Controller& controller, Layout& layout, StandIns& stand_ins,
+          const FieldFaultHandler& on_fault) {
+  for (const auto& field : Controller::Contract().fields) {
     std::visit(
         [&](auto member) {
-          using Reference = std::remove_pointer_t<
-              std::remove_reference_t<decltype(controller.*member)>>;
-          controller.*member = Find<Reference>(layout, field.name);
-          if (controller.*member == nullptr) missing.push_back(field.name);
+          using Reference =
+              std::remove_pointer_t<std::remove_reference_t<decltype(controller.*member)>>;
+          Reference* found = FieldKind<Reference>::Find(layout, field.name);
+          if (found == nullptr) {
+            on_fault(layout.HasField(field.name) ? Fault::Kind::kWrongKindOfField
+                                                 : Fault::Kind::kMissingField,
+                     field.name, FieldKind<Reference>::kName);
+            found = stand_ins.For<Reference>();
+          }
+          controller.*member = found;
         },
         field.member);
   }
-  return missing;
 }
 
 }  // namespace engine

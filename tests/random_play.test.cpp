@@ -87,7 +87,7 @@ void RandomPlay::GameStep() {
   if (move == "clock") {
     app_.AdvanceClock(Pick(kSeconds));
   } else {
-    app_.Press(move);
+    app_.PressIgnoringLayout(move);
   }
   if (app_.CurrentScreen() != "oyun") {
     CheckStore();
@@ -106,7 +106,7 @@ void RandomPlay::MenuStep() {
   app_.Screen().Entry("btakimi").Type(typed_b);
   app_.Screen().Dropdown("dropdown").Select(AnyIndex());
   app_.Screen().Dropdown("dropdown2").Select(AnyIndex());
-  app_.Press(move);
+  app_.PressIgnoringLayout(move);
   if (app_.CurrentScreen() == "oyun") {
     EnteredGame();
     return;
