@@ -1,4 +1,6 @@
-#include "web/FrameClock.h"
+#include "web/PageClock.h"
+
+#include <algorithm>
 
 #include "web/Page.h"
 
@@ -7,61 +9,76 @@ namespace {
 
 using emscripten::val;
 
-double NowMs() { return val::global("performance").call<double>("now"); }
+// A timeout fires within a few milliseconds; later than this, the thread was busy.
+constexpr double kLateMs = 50.0;
+// A touch queued while the thread was busy reaches the page a few milliseconds after
+// the timer does; this leaves it room.
+constexpr double kSettleMs = 100.0;
+
+double PageMs() { return val::global("performance").call<double>("now"); }
 
 }  // namespace
 
-FrameClock::FrameClock(engine::ScreenHost& host)
-    : host_(host),
-      last_ms_(NowMs()),
-      hidden_(page::Hidden()),
-      on_wake_([this](val) { Wake(); }),
+PageClock::PageClock(WakeHandler on_wake)
+    : on_wake_(std::move(on_wake)),
+      hidden_since_(page::Hidden() ? std::optional<double>(PageMs()) : std::nullopt),
+      on_timer_([this](val) { OnTimer(); }),
       visibility_(page::Document(), "visibilitychange",
                   [this](val) { OnVisibilityChange(); }) {}
 
-void FrameClock::Advance() {
-  if (hidden_) return;
-  const double now = NowMs();
-  host_.AdvanceClock((now - last_ms_) / 1000.0);
-  last_ms_ = now;
+double PageClock::Now() const { return FromPageMs(hidden_since_.value_or(PageMs())); }
+
+double PageClock::TimeOf(const val& event) const {
+  return std::min(FromPageMs(event["timeStamp"].as<double>()), Now());
 }
 
-void FrameClock::Arm() {
-  Disarm();
-  if (hidden_) return;
-  const auto next = host_.SecondsToNextCall();
-  if (!next) return;
-  const val window = page::Window();
-  if (*next <= 0.0) {
-    frame_ = window.call<val>("requestAnimationFrame", on_wake_.Function());
-  } else {
-    // The extra argument gives the callback its one parameter.
-    timeout_ = window.call<val>("setTimeout", on_wake_.Function(), *next * 1000.0,
-                                val::undefined());
-  }
-}
-
-void FrameClock::Wake() {
-  timeout_ = val::null();
-  frame_ = val::null();
-  Advance();
+void PageClock::WakeAt(std::optional<double> time) {
+  wake_at_ = time;
+  settling_ = false;
   Arm();
 }
 
-void FrameClock::OnVisibilityChange() {
-  if (page::Hidden() == hidden_) return;
+double PageClock::FromPageMs(double page_ms) const { return (page_ms - hidden_ms_) / 1000.0; }
+
+void PageClock::OnTimer() {
+  timeout_ = val::null();
+  frame_ = val::null();
+  if (!settling_ && wake_at_ && (Now() - *wake_at_) * 1000.0 > kLateMs) {
+    settling_ = true;
+    timeout_ = page::Window().call<val>("setTimeout", on_timer_.Function(), kSettleMs,
+                                        val::undefined());
+    return;
+  }
+  settling_ = false;
+  on_wake_(Now());
+}
+
+void PageClock::OnVisibilityChange() {
+  if (page::Hidden() == hidden_since_.has_value()) return;
   if (page::Hidden()) {
-    Advance();
-    hidden_ = true;
+    hidden_since_ = PageMs();
     Disarm();
     return;
   }
-  hidden_ = false;
-  last_ms_ = NowMs();
+  hidden_ms_ += PageMs() - *hidden_since_;
+  hidden_since_.reset();
   Arm();
 }
 
-void FrameClock::Disarm() {
+void PageClock::Arm() {
+  Disarm();
+  if (hidden_since_ || !wake_at_) return;
+  const double delay_ms = (*wake_at_ - Now()) * 1000.0;
+  const val window = page::Window();
+  if (delay_ms <= 0.0) {
+    frame_ = window.call<val>("requestAnimationFrame", on_timer_.Function());
+  } else {
+    // The extra argument gives the callback its one parameter.
+    timeout_ = window.call<val>("setTimeout", on_timer_.Function(), delay_ms, val::undefined());
+  }
+}
+
+void PageClock::Disarm() {
   const val window = page::Window();
   if (!timeout_.isNull()) window.call<void>("clearTimeout", timeout_);
   if (!frame_.isNull()) window.call<void>("cancelAnimationFrame", frame_);

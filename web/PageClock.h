@@ -1,38 +1,49 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include <emscripten/val.h>
 
-#include "engine/ScreenHost.h"
 #include "web/EventListener.h"
 #include "web/JsCallback.h"
 
 namespace web {
 
-// Drives the screen host's clock from performance.now(). A late wake (a busy thread)
-// hands over all the time that passed, so missed ticks run at once; while the page is
-// hidden the clock stands still and resumes where it was. The next wake is a timeout
-// for the next scheduled call, or the next frame for a call due now.
-class FrameClock {
+// The engine's time base in the page, in seconds: the page's clock (performance.now(),
+// the base of every event's timeStamp) less the time the page spent hidden, so that
+// while the page is hidden the game's time stands still and resumes where it was. It
+// wakes the engine when asked: by a timeout, or on the next frame for a time already
+// reached. A wake that comes late (a busy thread) first waits a moment, because the
+// taps that happened meanwhile reach the page only after the timer: they must reach
+// the engine before the ticks they came before.
+class PageClock {
  public:
-  explicit FrameClock(engine::ScreenHost& host);
+  using WakeHandler = std::function<void(double now)>;
 
-  // Brings the host's clock up to now (before an operation runs, so what it schedules
-  // counts from this moment).
-  void Advance();
-  // Arranges the wake for the next scheduled call (after anything that may schedule).
-  void Arm();
+  explicit PageClock(WakeHandler on_wake);
+
+  double Now() const;
+  // When an event happened, on the same base; never later than now.
+  double TimeOf(const emscripten::val& event) const;
+  // Replaces the wake asked for before; nullopt: no wake.
+  void WakeAt(std::optional<double> time);
 
  private:
-  void Wake();
+  double FromPageMs(double page_ms) const;
+  void OnTimer();
   void OnVisibilityChange();
+  void Arm();
   void Disarm();
 
-  engine::ScreenHost& host_;
-  double last_ms_;
-  bool hidden_;
+  WakeHandler on_wake_;
+  double hidden_ms_ = 0.0;               // all the time spent hidden so far
+  std::optional<double> hidden_since_;   // page time it was hidden at, while hidden
+  std::optional<double> wake_at_;
+  bool settling_ = false;
   emscripten::val timeout_ = emscripten::val::null();
   emscripten::val frame_ = emscripten::val::null();
-  JsCallback on_wake_;
+  JsCallback on_timer_;
   EventListener visibility_;
 };
 
