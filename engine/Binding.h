@@ -12,42 +12,42 @@
 
 namespace engine {
 
-// How a layout field of each kind is looked up, and what the kind is called in faults.
+// How a layout field of each kind is looked up, and what faults call the kind.
 template <class Reference>
 struct FieldKind;
 template <>
 struct FieldKind<platform::Element> {
-  static constexpr std::string_view kName = "element";
+  static constexpr std::string_view kName = "an element";
   static auto* Find(Layout& layout, std::string_view name) { return layout.FindElement(name); }
 };
 template <>
 struct FieldKind<platform::TextLabel> {
-  static constexpr std::string_view kName = "label";
+  static constexpr std::string_view kName = "a label";
   static auto* Find(Layout& layout, std::string_view name) { return layout.FindLabel(name); }
 };
 template <>
 struct FieldKind<platform::TextEntry> {
-  static constexpr std::string_view kName = "text entry";
+  static constexpr std::string_view kName = "a text entry";
   static auto* Find(Layout& layout, std::string_view name) { return layout.FindTextEntry(name); }
 };
 template <>
 struct FieldKind<platform::Picture> {
-  static constexpr std::string_view kName = "picture";
+  static constexpr std::string_view kName = "a picture";
   static auto* Find(Layout& layout, std::string_view name) { return layout.FindPicture(name); }
 };
 template <>
 struct FieldKind<platform::Dropdown> {
-  static constexpr std::string_view kName = "drop-down list";
+  static constexpr std::string_view kName = "a drop-down list";
   static auto* Find(Layout& layout, std::string_view name) { return layout.FindDropdown(name); }
 };
 template <>
 struct FieldKind<const platform::Sprite> {
-  static constexpr std::string_view kName = "sprite";
+  static constexpr std::string_view kName = "a sprite";
   static auto* Find(Layout& layout, std::string_view name) { return layout.FindSprite(name); }
 };
 template <>
 struct FieldKind<const platform::SoundClip> {
-  static constexpr std::string_view kName = "sound clip";
+  static constexpr std::string_view kName = "a sound clip";
   static auto* Find(Layout& layout, std::string_view name) { return layout.FindClip(name); }
 };
 

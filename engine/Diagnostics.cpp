@@ -15,10 +15,10 @@ std::string Describe(const Fault& fault) {
     case Fault::Kind::kUnknownScreen:
       return "no catalogue or layout holds screen " + Quoted(fault.name);
     case Fault::Kind::kMissingField:
-      return screen + ": the layout has no field " + Quoted(fault.name) + " (a " +
+      return screen + ": the layout has no field " + Quoted(fault.name) + " (" +
              std::string(fault.field_kind) + ")";
     case Fault::Kind::kWrongKindOfField:
-      return screen + ": layout field " + Quoted(fault.name) + " is not a " +
+      return screen + ": layout field " + Quoted(fault.name) + " is not " +
              std::string(fault.field_kind);
   }
   return screen + ": unknown fault";

@@ -18,7 +18,7 @@ struct Fault {
   Kind kind;
   std::string screen;  // the screen on show or being opened ("" before the first)
   std::string name;    // the operation, screen or field
-  std::string_view field_kind = {};  // what a field should be ("text entry"), for field faults
+  std::string_view field_kind = {};  // what a field should be ("a text entry")
 
   friend bool operator==(const Fault&, const Fault&) = default;
 };

@@ -230,8 +230,8 @@ TEST_F(EngineTest, LayoutFaultsAreReportedOnLoadAndPlayGoesOn) {
     layout.AddControl("mark", {});
     layout.AddControl("dogru2", {});
   };
-  diagnostics_.Expect({Fault::Kind::kMissingField, "probe", "title", "label"});
-  diagnostics_.Expect({Fault::Kind::kWrongKindOfField, "probe", "name", "text entry"});
+  diagnostics_.Expect({Fault::Kind::kMissingField, "probe", "title", "a label"});
+  diagnostics_.Expect({Fault::Kind::kWrongKindOfField, "probe", "name", "a text entry"});
   diagnostics_.Expect({Fault::Kind::kUnknownOperation, "probe", "dogru2"});
   Tap("leave", 1.0);
   Events().clear();

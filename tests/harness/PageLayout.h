@@ -6,7 +6,7 @@
 // What web/index.html shows where, as the fake layouts play it: the fields around each
 // control (outermost first, the control's own field last), all of which must be shown
 // for a player to reach it, and the fields each screen starts hidden. The browser test
-// layout.test.mjs holds these tables against the page.
+// controls.test.mjs holds these tables against the page.
 namespace harness {
 
 struct ControlPlace {
