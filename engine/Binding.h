@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string_view>
 #include <type_traits>
@@ -12,44 +13,22 @@
 
 namespace engine {
 
-// How a layout field of each kind is looked up, and what faults call the kind.
 template <class Reference>
-struct FieldKind;
-template <>
-struct FieldKind<platform::Element> {
-  static constexpr std::string_view kName = "an element";
-  static auto* Find(Layout& layout, std::string_view name) { return layout.FindElement(name); }
-};
-template <>
-struct FieldKind<platform::TextLabel> {
-  static constexpr std::string_view kName = "a label";
-  static auto* Find(Layout& layout, std::string_view name) { return layout.FindLabel(name); }
-};
-template <>
-struct FieldKind<platform::TextEntry> {
-  static constexpr std::string_view kName = "a text entry";
-  static auto* Find(Layout& layout, std::string_view name) { return layout.FindTextEntry(name); }
-};
-template <>
-struct FieldKind<platform::Picture> {
-  static constexpr std::string_view kName = "a picture";
-  static auto* Find(Layout& layout, std::string_view name) { return layout.FindPicture(name); }
-};
-template <>
-struct FieldKind<platform::Dropdown> {
-  static constexpr std::string_view kName = "a drop-down list";
-  static auto* Find(Layout& layout, std::string_view name) { return layout.FindDropdown(name); }
-};
-template <>
-struct FieldKind<const platform::Sprite> {
-  static constexpr std::string_view kName = "a sprite";
-  static auto* Find(Layout& layout, std::string_view name) { return layout.FindSprite(name); }
-};
-template <>
-struct FieldKind<const platform::SoundClip> {
-  static constexpr std::string_view kName = "a sound clip";
-  static auto* Find(Layout& layout, std::string_view name) { return layout.FindClip(name); }
-};
+Reference* Find(Layout& layout, std::string_view name) {
+  using T = std::remove_const_t<Reference>;
+  if constexpr (std::is_same_v<T, platform::Element>) return layout.FindElement(name);
+  if constexpr (std::is_same_v<T, platform::TextLabel>) return layout.FindLabel(name);
+  if constexpr (std::is_same_v<T, platform::TextEntry>) return layout.FindTextEntry(name);
+  if constexpr (std::is_same_v<T, platform::Picture>) return layout.FindPicture(name);
+  if constexpr (std::is_same_v<T, platform::Dropdown>) return layout.FindDropdown(name);
+  if constexpr (std::is_same_v<T, platform::Sprite>) return layout.FindSprite(name);
+  if constexpr (std::is_same_v<T, platform::SoundClip>) return layout.FindClip(name);
+}
+
+// What faults call each kind of field, in the order of LayoutContract::Member.
+inline constexpr std::array<std::string_view, 7> kFieldKinds = {
+    "an element", "a label", "a text entry", "a picture", "a drop-down list", "a sprite",
+    "a sound clip"};
 
 // Told of each field the layout lacks or holds in another kind.
 using FieldFaultHandler =
@@ -60,16 +39,18 @@ using FieldFaultHandler =
 template <class Controller>
 void Bind(Controller& controller, Layout& layout, StandIns& stand_ins,
           const FieldFaultHandler& on_fault) {
+  static_assert(std::variant_size_v<typename platform::LayoutContract<Controller>::Member> ==
+                kFieldKinds.size());
   for (const auto& field : Controller::Contract().fields) {
     std::visit(
         [&](auto member) {
           using Reference =
               std::remove_pointer_t<std::remove_reference_t<decltype(controller.*member)>>;
-          Reference* found = FieldKind<Reference>::Find(layout, field.name);
+          Reference* found = Find<Reference>(layout, field.name);
           if (found == nullptr) {
             on_fault(layout.HasField(field.name) ? Fault::Kind::kWrongKindOfField
                                                  : Fault::Kind::kMissingField,
-                     field.name, FieldKind<Reference>::kName);
+                     field.name, kFieldKinds[field.member.index()]);
             found = stand_ins.For<Reference>();
           }
           controller.*member = found;

@@ -14,6 +14,14 @@ let site;
 before(async () => { site = await startSite(); });
 after(async () => { await site.close(); });
 
+// A phone page with team A's turn running.
+async function turnRunning() {
+  const game = await openGame(site);
+  await toGame(game.page);
+  await startTurn(game.page);
+  return game;
+}
+
 // Presses the key and holds it for `repeats` more keydowns, as a held key sends them.
 async function holdKey(page, key, repeats) {
   for (let keydown = 0; keydown <= repeats; keydown += 1) await page.keyboard.down(key);
@@ -21,10 +29,8 @@ async function holdKey(page, key, repeats) {
 }
 
 test('Enter held on the resume button resumes once, and the clock keeps its pace', async () => {
-  const game = await openGame(site);
+  const game = await turnRunning();
   const { page } = game;
-  await toGame(page);
-  await startTurn(page);
   await runSeconds(page, 5);
   assert.equal(await text(page, 'time_text'), '174');
   await op(page, 'stop').tap();
@@ -40,10 +46,8 @@ test('Enter held on the resume button resumes once, and the clock keeps its pace
 });
 
 test('Enter held on the correct button scores once; pressed again on it, nothing', async () => {
-  const game = await openGame(site);
+  const game = await turnRunning();
   const { page } = game;
-  await toGame(page);
-  await startTurn(page);
   await op(page, 'dogru').focus();
   await holdKey(page, 'Enter', 8);
   assert.equal(await text(page, 'Apuan'), 'A = 1');
@@ -59,10 +63,8 @@ test('Enter held on the correct button scores once; pressed again on it, nothing
 });
 
 test('the pause panel covers the pause button, which stays shown but out of reach', async () => {
-  const game = await openGame(site);
+  const game = await turnRunning();
   const { page } = game;
-  await toGame(page);
-  await startTurn(page);
   await op(page, 'stop').tap();
   assert.equal(await shown(page, 'pause'), true);
   assert.equal(await shown(page, 'stopButton'), true, 'stop leaves the pause button shown');
