@@ -55,6 +55,8 @@ test('the motif checks see through scenes and catch shared sets and genre-wide m
     { films: [film(1, ['🪖', '🎖️']), film(2, ['🪖', '🌴']), film(3, ['🎖️', '🌴'])], pairs: [], clashes: [['war', 1], ['war', 2], ['war', 3]] },
     { films: [film(1, ['🪖', '🎖️']), film(2, ['🪖', '🎖️'], ['love'])], pairs: [[1, 2]], clashes: [] },
     { films: [film(1, ['🪖', '🐜']), film(2, ['🪖', '🎖️'])], pairs: [], clashes: [] },
+    { films: [film(1, ['helmet-peace']), film(2, ['peace-pin', '🪖'])], pairs: [[1, 2]], clashes: [['war', 1], ['war', 2]] },
+    { films: [film(1, ['helmet-peace', '🪒']), film(2, ['🪖', '🌴'])], pairs: [], clashes: [] },
   ];
   for (const { films, pairs, clashes } of cases) {
     assert.deepEqual(sameMotifPairs(films), pairs, JSON.stringify(films));
