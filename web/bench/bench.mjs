@@ -33,7 +33,7 @@ function gzipSize(file) {
 }
 
 function printSizes() {
-  const shell = ['index.html', 'style.css', 'main.js', 'charades.js', 'charades.wasm', 'manifest.webmanifest'];
+  const shell = ['index.html', 'style.css', 'main.js', 'ad-link.js', 'charades.js', 'charades.wasm', 'manifest.webmanifest'];
   const fonts = fs.readdirSync(path.join(dist, 'assets/fonts'))
     .filter((name) => /\.(css|woff2)$/.test(name)).map((name) => `assets/fonts/${name}`);
   const shellBytes = shell.reduce((sum, file) => sum + gzipSize(file), 0);
@@ -200,7 +200,7 @@ async function measureTaps(browser, url) {
   await context.close();
   console.log(`Tap on correct or pass to the next frame (CPU 4x slower, ${taps.length} taps)`);
   console.log(`  median ${ms(median(taps))}`);
-  figure('p95', percentile(taps, 0.95), ms, { atMost: 40 });
+  figure('tap to next frame, p95', percentile(taps, 0.95), ms, { atMost: 40 });
 }
 
 // Ticks of one real minute of a turn against the ideal one-a-second from the first.
