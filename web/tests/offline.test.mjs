@@ -1,6 +1,7 @@
 // Offline play and updates through the service worker: every address of the page opens
-// offline, an update fetches only the files that changed, and a new version waits for
-// the next visit instead of reloading a game in play.
+// offline, an update fetches only the files that changed, a new version waits for the
+// next visit instead of reloading a game in play, and the play server's cache headers
+// fit that.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -116,4 +117,26 @@ test('a new version installed during a turn waits for the next visit, and the tu
   assert.equal(build.trim(), '"next"');
   await next.close();
   await game.close();
+});
+
+test('the play server lets revisioned addresses be kept for good and has the rest revalidated', async () => {
+  const forGood = 'public, max-age=31536000, immutable';
+  const cases = [
+    ['', 'no-cache'],
+    ['index.html?from=homescreen', 'no-cache'],
+    ['sw.js', 'no-cache'],
+    ['charades.wasm', 'no-cache'],
+    ['ads/test-interstitial.json', 'no-cache'],
+    ['charades.wasm?__WB_REVISION__=0123456789abcdef0123456789abcdef', forGood],
+    ['assets/films/s0.svg?__WB_REVISION__=0123456789abcdef0123456789abcdef', forGood],
+  ];
+  for (const [address, expected] of cases) {
+    const response = await fetch(new URL(address, site.url));
+    assert.equal(response.status, 200, address);
+    assert.equal(response.headers.get('cache-control'), expected, address);
+    const again = await fetch(new URL(address, site.url), { headers: { 'If-None-Match': response.headers.get('etag') } });
+    assert.equal(again.status, 304, `${address} revalidates without a download`);
+  }
+  const wasm = await fetch(new URL('charades.wasm', site.url));
+  assert.equal(wasm.headers.get('content-type'), 'application/wasm');
 });
