@@ -87,6 +87,27 @@ test('once loaded, the game plays offline from the service worker', async () => 
   await game.close();
 });
 
+test('the film picture does not drag away and the page does not pull to refresh', async () => {
+  const game = await openGame(site);
+  const { page } = game;
+  await toGame(page);
+  await startTurn(page);
+  const picture = field(page, 'randomImage');
+  await picture.evaluate((image) => {
+    window.__drags = 0;
+    image.addEventListener('dragstart', () => { window.__drags += 1; });
+  });
+  const box = await picture.boundingBox();
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+  await page.mouse.down();
+  await page.mouse.move(box.x + 10, box.y + 10, { steps: 5 });
+  await page.mouse.up();
+  assert.equal(await page.evaluate(() => window.__drags), 0, 'no drag started');
+  const overscroll = await page.evaluate(() => getComputedStyle(document.documentElement).overscrollBehaviorY);
+  assert.equal(overscroll, 'none');
+  await game.close();
+});
+
 test('the game is installable: a manifest with its icons, and a precache with a revision per file', async () => {
   const manifest = await (await fetch(new URL('manifest.webmanifest', site.url))).json();
   assert.equal(manifest.name, 'Film Tahmin');

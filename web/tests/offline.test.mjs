@@ -99,7 +99,8 @@ test('a new version installed during a turn waits for the next visit, and the tu
   await runSeconds(page, 10);
   const before = Number(await text(page, 'time_text'));
   await deploy('style.css', '\n:root { --build: "next"; }\n');
-  assert.equal(await installUpdate(page), 'installed');
+  const [next, state] = await Promise.all([context.waitForEvent('serviceworker'), installUpdate(page)]);
+  assert.equal(state, 'installed');
   await runSeconds(page, 5);
   const now = Number(await text(page, 'time_text'));
   assert.ok(now <= before - 5 && now > 0, `the turn went on (${before} s, then ${now} s)`);
@@ -108,14 +109,19 @@ test('a new version installed during a turn waits for the next visit, and the tu
   const served = await page.evaluate(async () => (await (await fetch('style.css')).text()).includes('--build'));
   assert.equal(served, false, 'the running game is still served its own files');
 
-  // The next visit, once the game's page has closed, opens the new version.
+  // Once the game's page has closed the new version takes over, and the next visit opens it.
   await page.close();
-  const next = await context.newPage();
-  await next.goto(site.url);
-  await next.locator('[data-op="oyun"]').waitFor();
-  const build = await next.evaluate(() => getComputedStyle(document.documentElement).getPropertyValue('--build'));
+  await next.evaluate(() => new Promise((resolve) => {
+    const takenOver = () => ['activating', 'activated'].includes(self.serviceWorker.state) && resolve();
+    self.serviceWorker.addEventListener('statechange', takenOver);
+    takenOver();
+  }));
+  const visit = await context.newPage();
+  await visit.goto(site.url);
+  await visit.locator('[data-op="oyun"]').waitFor();
+  const build = await visit.evaluate(() => getComputedStyle(document.documentElement).getPropertyValue('--build'));
   assert.equal(build.trim(), '"next"');
-  await next.close();
+  await visit.close();
   await game.close();
 });
 
