@@ -2,6 +2,8 @@
 // imports (nothing loads from elsewhere) and Workbox's manifest of every file of the
 // site with the revision of its content.
 //   node tools/build-service-worker.mjs <dist dir>
+import fs from 'node:fs';
+import { createRequire } from 'node:module';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { nodeResolve } from '@rollup/plugin-node-resolve';
@@ -11,6 +13,9 @@ import { rollup } from 'rollup';
 import { getManifest } from 'workbox-build';
 
 const source = fileURLToPath(new URL('../sw.js', import.meta.url));
+// The worker ships Workbox's code, so it carries Workbox's licence (kept by the minifier).
+const licence = fs.readFileSync(createRequire(import.meta.url).resolve('workbox-precaching/LICENSE'), 'utf8');
+const banner = `/*! Workbox (workbox-core, workbox-precaching and the modules they use)\n${licence.trim()}\n*/`;
 
 export async function buildServiceWorker(distDir) {
   const { manifestEntries, count, size, warnings } = await getManifest({
@@ -30,7 +35,7 @@ export async function buildServiceWorker(distDir) {
       terser(),
     ],
   });
-  await bundle.write({ file: path.join(distDir, 'sw.js'), format: 'iife' });
+  await bundle.write({ file: path.join(distDir, 'sw.js'), format: 'iife', banner });
   await bundle.close();
   return { count, size };
 }
