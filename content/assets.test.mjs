@@ -134,7 +134,9 @@ test('font.css names its family and every Turkish letter reaches a woff2 file ho
 });
 
 test('the icons are PNGs of their stated sizes and the favicon is an SVG', () => {
-  for (const [file, size] of [['icon-192.png', 192], ['icon-512.png', 512], ['icon-maskable-512.png', 512]]) {
+  for (const [file, size] of [
+    ['icon-192.png', 192], ['icon-512.png', 512], ['icon-maskable-512.png', 512], ['apple-touch-icon.png', 180],
+  ]) {
     assert.deepEqual(pngSize(readFileSync(asset(`icons/${file}`))), { width: size, height: size }, file);
   }
   assert.deepEqual(readSvg(readFileSync(asset('icons/favicon.svg'), 'utf8')).roots, ['svg']);

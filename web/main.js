@@ -1,5 +1,6 @@
 // Starts the game's WebAssembly module and, on a secure origin, the offline cache.
 import createGame from './charades.js';
+import './ad-link.js';
 
 // C++ built without exceptions cannot catch a JavaScript throw (refused storage, a bad
 // URL), so it calls such methods through this and reads the outcome.
