@@ -7,9 +7,10 @@ import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { openSync } from 'fontkit';
 import { readFilms } from './lib/table.mjs';
-import { emojiFile } from './lib/emoji.mjs';
+import { checkMotif } from './lib/motif.mjs';
 import { renderFilm } from './lib/render-film.mjs';
 import { readSvg } from './lib/check/svg.mjs';
+import { genreClashes, sameMotifPairs } from './lib/check/motifs.mjs';
 import { decodeMp3 } from './lib/check/mp3.mjs';
 import { pngSize } from './lib/check/png.mjs';
 import { covers, fontFaces } from './lib/check/css.mjs';
@@ -20,21 +21,47 @@ const SLOTS = 349;
 const MAX_PICTURE = 24 * 1024;
 const MAX_PICTURES = 3 * 1024 * 1024;
 
-test('the table has one row per slot with a real title, 1-3 existing motifs and two colours', () => {
+const GENRES = ['comedy', 'gangster', 'love', 'prison', 'war', 'western'];
+
+test('the table has one row per slot with a real title, 1-3 existing motifs, two colours and known genres', () => {
   const films = readFilms();
   assert.deepEqual(films.map((f) => f.slot), [...Array(SLOTS).keys()]);
   assert.equal(new Set(films.map((f) => f.title)).size, SLOTS, 'titles must be distinct');
-  for (const { slot, title, motifs, colours } of films) {
+  for (const { slot, title, motifs, colours, genres } of films) {
     assert.ok(title.length > 0 && title === title.trim() && title === title.normalize('NFC'), `title of ${slot}`);
     assert.ok(motifs.length >= 1 && motifs.length <= 3, `motif count of ${slot}`);
-    motifs.forEach((m) => assert.doesNotThrow(() => emojiFile(m), `motif ${m} of ${slot}`));
+    motifs.forEach((m) => assert.doesNotThrow(() => checkMotif(m), `motif ${m} of ${slot}`));
     colours.forEach((c) => assert.match(c, /^#[0-9a-f]{6}$/, `colour of ${slot}`));
+    genres.forEach((g) => assert.ok(GENRES.includes(g), `genre ${g} of ${slot}`));
   }
 });
 
-test('no two films share the same motifs and colours', () => {
-  const looks = readFilms().map((f) => `${f.motifs.join(' ')} ${f.colours.join(' ')}`);
-  assert.equal(new Set(looks).size, looks.length);
+test('no two films are drawn from the same set of motifs', () => {
+  assert.deepEqual(sameMotifPairs(readFilms()), []);
+});
+
+test('within each genre every film has a motif no other film of the genre uses', () => {
+  assert.deepEqual(genreClashes(readFilms()), []);
+});
+
+test('no picture uses the pistol, which Twemoji draws as a toy water gun', () => {
+  assert.deepEqual(readFilms().filter((f) => f.motifs.some((m) => m.includes('🔫'))).map((f) => f.slot), []);
+});
+
+test('the motif checks see through scenes and catch shared sets and genre-wide motifs', () => {
+  const film = (slot, motifs, genres = ['war']) => ({ slot, motifs, genres });
+  const cases = [
+    { films: [film(1, ['🪖', '🎖️']), film(2, ['🎖️', '🪖'])], pairs: [[1, 2]], clashes: [['war', 1], ['war', 2]] },
+    { films: [film(1, ['🪖', '🎖️']), film(2, ['🪖', '🌴']), film(3, ['🎖️', '🌴'])], pairs: [], clashes: [['war', 1], ['war', 2], ['war', 3]] },
+    { films: [film(1, ['🪖', '🎖️']), film(2, ['🪖', '🎖️'], ['love'])], pairs: [[1, 2]], clashes: [] },
+    { films: [film(1, ['🪖', '🐜']), film(2, ['🪖', '🎖️'])], pairs: [], clashes: [] },
+    { films: [film(1, ['helmet-peace']), film(2, ['peace-pin', '🪖'])], pairs: [[1, 2]], clashes: [['war', 1], ['war', 2]] },
+    { films: [film(1, ['helmet-peace', '🪒']), film(2, ['🪖', '🌴'])], pairs: [], clashes: [] },
+  ];
+  for (const { films, pairs, clashes } of cases) {
+    assert.deepEqual(sameMotifPairs(films), pairs, JSON.stringify(films));
+    assert.deepEqual(genreClashes(films), clashes, JSON.stringify(films));
+  }
 });
 
 test('there is exactly one picture per slot, each a square SVG within the size bounds', () => {
@@ -107,7 +134,9 @@ test('font.css names its family and every Turkish letter reaches a woff2 file ho
 });
 
 test('the icons are PNGs of their stated sizes and the favicon is an SVG', () => {
-  for (const [file, size] of [['icon-192.png', 192], ['icon-512.png', 512], ['icon-maskable-512.png', 512]]) {
+  for (const [file, size] of [
+    ['icon-192.png', 192], ['icon-512.png', 512], ['icon-maskable-512.png', 512], ['apple-touch-icon.png', 180],
+  ]) {
     assert.deepEqual(pngSize(readFileSync(asset(`icons/${file}`))), { width: size, height: size }, file);
   }
   assert.deepEqual(readSvg(readFileSync(asset('icons/favicon.svg'), 'utf8')).roots, ['svg']);

@@ -1,13 +1,14 @@
 # Assembles the static site from the build's module, the page and the assets:
 #   cmake -DSOURCE_DIR=web -DBUILD_DIR=<module dir> -DDIST_DIR=<out> -P AssembleDist.cmake
-# Assets not there yet get placeholders here, in the output only.
+# Assets not there yet get placeholders here, in the output only. The service worker
+# is written afterwards (tools/build-service-worker.mjs), as it lists every file.
 set(FILM_COUNT 349)
 set(SOUNDS dogru_ses timeout basla_ses ayar_ses ana_ses)
 
 file(REMOVE_RECURSE "${DIST_DIR}")
 file(MAKE_DIRECTORY "${DIST_DIR}")
 file(COPY "${BUILD_DIR}/charades.js" "${BUILD_DIR}/charades.wasm"
-          "${SOURCE_DIR}/main.js" "${SOURCE_DIR}/style.css" "${SOURCE_DIR}/manifest.webmanifest"
+          "${SOURCE_DIR}/main.js" "${SOURCE_DIR}/ad-link.js" "${SOURCE_DIR}/style.css" "${SOURCE_DIR}/manifest.webmanifest"
           "${SOURCE_DIR}/ads"
      DESTINATION "${DIST_DIR}")
 if(EXISTS "${SOURCE_DIR}/assets")
@@ -44,19 +45,3 @@ string(REGEX REPLACE "\n[ \t]*\n[ \t\n]*" "</p>\n        <p>" about "${about}")
 file(READ "${SOURCE_DIR}/index.html" page)
 string(REPLACE "<!--about-->" "<p>${about}</p>" page "${page}")
 file(WRITE "${DIST_DIR}/index.html" "${page}")
-
-# The service worker precaches every file of the game, under a cache named by their content.
-file(GLOB_RECURSE files RELATIVE "${DIST_DIR}" "${DIST_DIR}/*")
-list(SORT files)
-set(precache "'./'")
-set(digests "")
-list(FILTER files EXCLUDE REGEX "^(ads/|index.html$)")  # ads are the ad server's; the page is ./
-foreach(file ${files})
-  file(SHA256 "${DIST_DIR}/${file}" digest)
-  string(APPEND digests "${file}:${digest}\n")
-  string(APPEND precache ", '${file}'")
-endforeach()
-string(SHA256 build_hash "${digests}")
-string(SUBSTRING "${build_hash}" 0 12 BUILD_HASH)
-set(PRECACHE "${precache}")
-configure_file("${SOURCE_DIR}/sw.js" "${DIST_DIR}/sw.js" @ONLY)

@@ -7,10 +7,11 @@ const clapper = readFileSync(emojiFile('🎬'), 'utf8')
   .replace(/^[\s\S]*?<svg[^>]*>/, '').replace(/<\/svg>\s*$/, '');
 
 // maskable: full-bleed square with the art inside the central 80% safe zone.
-export function iconSvg({ maskable }) {
+// square: no rounded corners, for a launcher that rounds them itself (iOS).
+export function iconSvg({ maskable, square = maskable }) {
   const art = maskable ? 52 : 68;
   const at = (100 - art) / 2;
-  const corner = maskable ? 0 : 22;
+  const corner = square ? 0 : 22;
   return '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">' +
     '<defs><linearGradient id="g" x1="0" y1="0" x2="1" y2="1">' +
     '<stop offset="0" stop-color="#f72585"/><stop offset="1" stop-color="#7209b7"/></linearGradient></defs>' +

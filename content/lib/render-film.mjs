@@ -1,13 +1,15 @@
 // Turns one row of films.tsv into the optimised SVG text of its picture.
 import { readFileSync } from 'node:fs';
 import { optimize } from 'svgo';
-import { emojiFile } from './emoji.mjs';
+import { motifSvg } from './motif.mjs';
 import { composeFilm } from './compose.mjs';
 
-// Motifs keep their own ids apart when one picture holds two of them.
-function motif(emoji, index) {
-  const svg = readFileSync(emojiFile(emoji), 'utf8');
-  return optimize(svg, { plugins: [{ name: 'prefixIds', params: { prefix: `m${index}` } }] }).data;
+// Motifs, and the parts of a scene, keep their own ids apart in one picture.
+function motif(token, index) {
+  return motifSvg(token, (file, part) => {
+    const prefix = part === null ? `m${index}` : `m${index}p${part}`;
+    return optimize(readFileSync(file, 'utf8'), { plugins: [{ name: 'prefixIds', params: { prefix } }] }).data;
+  });
 }
 
 const plugins = [

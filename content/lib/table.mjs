@@ -1,4 +1,5 @@
-// Reads films.tsv: one row per picture slot, in slot order.
+// Reads films.tsv: one row per picture slot, in slot order. The genres column
+// names the genres whose films must be told apart by their pictures (or '-').
 import { readFileSync } from 'node:fs';
 
 export const tablePath = new URL('../films.tsv', import.meta.url);
@@ -13,6 +14,7 @@ export function readFilms(path = tablePath) {
       title: cells.title,
       motifs: cells.motifs.split(' '),
       colours: [cells.colour1, cells.colour2],
+      genres: cells.genres === '-' ? [] : cells.genres.split(','),
     };
   });
 }

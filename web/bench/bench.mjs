@@ -1,5 +1,6 @@
-// `make bench`: prints the web build's figures (sizes, load times, tap latency, clock
-// drift). It asserts nothing; the aims are printed beside the figures.
+// `make bench`: prints the web build's figures (sizes, load times against a plain page,
+// tap latency, clock drift, Lighthouse). It asserts nothing: each figure is printed
+// beside its aim, a missed aim is marked, and the missed ones are listed at the end.
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
@@ -7,19 +8,32 @@ import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { startStaticServer } from '../tools/StaticServer.mjs';
 import { chromiumArgs, phone } from '../tests/harness.mjs';
+import { plainPage } from './plainPage.mjs';
+import { runLighthouse } from './lighthouse.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const dist = process.env.DIST_DIR ?? path.resolve(here, '../../build/web/dist');
 const slowNetwork = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 };
 const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
 const ms = (value) => `${value.toFixed(1)} ms`;
+const times = (value) => `${value.toFixed(2)}x`;
+const count = (value) => String(value);
+
+// Prints a figure beside its aim ({ atMost } or { atLeast }, in the figure's unit).
+const missed = [];
+function figure(label, value, format, aim) {
+  const met = aim.atMost !== undefined ? value <= aim.atMost : value >= aim.atLeast;
+  const wanted = aim.atMost !== undefined ? `<= ${format(aim.atMost)}` : `>= ${format(aim.atLeast)}`;
+  if (!met) missed.push(`${label}: ${format(value)}, aim ${wanted}`);
+  console.log(`  ${label.padEnd(44)} ${format(value).padStart(10)}   aim ${wanted.padEnd(12)}${met ? '' : ' MISSED'}`);
+}
 
 function gzipSize(file) {
   return zlib.gzipSync(fs.readFileSync(path.join(dist, file))).length;  // the server's level
 }
 
 function printSizes() {
-  const shell = ['index.html', 'style.css', 'main.js', 'charades.js', 'charades.wasm', 'manifest.webmanifest'];
+  const shell = ['index.html', 'style.css', 'main.js', 'ad-link.js', 'charades.js', 'charades.wasm', 'manifest.webmanifest'];
   const fonts = fs.readdirSync(path.join(dist, 'assets/fonts'))
     .filter((name) => /\.(css|woff2)$/.test(name)).map((name) => `assets/fonts/${name}`);
   const shellBytes = shell.reduce((sum, file) => sum + gzipSize(file), 0);
@@ -87,29 +101,53 @@ function transferTally(cdp) {
   };
 }
 
-async function measureLoads(browser, url) {
+// The median time to a usable menu over `runs` cold first visits, and what the first
+// one transferred.
+async function coldLoads(browser, url, runs) {
+  const results = [];
+  let bytes = null;
+  for (let run = 0; run < runs; run += 1) {
+    const context = await browser.newContext({ ...phone, serviceWorkers: 'allow' });
+    await context.addInitScript(watchForMenu);
+    const page = await context.newPage();
+    const cdp = await throttle(page);
+    const tally = transferTally(cdp);
+    results.push(await timeToMenu(page, url));
+    await page.waitForLoadState('networkidle');
+    bytes ??= tally();
+    await context.close();
+  }
+  return { cold: median(results), bytes };
+}
+
+async function warmLoads(browser, url) {
   const context = await browser.newContext({ ...phone, serviceWorkers: 'allow' });
   await context.addInitScript(watchForMenu);
   const page = await context.newPage();
-  const cdp = await throttle(page);
-  const tally = transferTally(cdp);
-  const cold = await timeToMenu(page, url);
-  await page.waitForLoadState('networkidle');
-  const bytes = tally();
+  await throttle(page);
+  await timeToMenu(page, url);
   // The service worker precaches the game; warm loads come from it.
   await page.waitForFunction(async () => (await caches.keys()).length > 0 &&
     (await navigator.serviceWorker.ready).active.state === 'activated', null, { timeout: 120000 });
   const warmTimes = [];
   for (let run = 0; run < 5; run += 1) warmTimes.push(await timeToMenu(page, url));
   await context.close();
+  return median(warmTimes);
+}
+
+async function measureLoads(browser, url, plainUrl) {
+  const { cold, bytes } = await coldLoads(browser, url, 3);
+  const { cold: plain } = await coldLoads(browser, plainUrl, 3);
+  const warm = await warmLoads(browser, url);
   console.log('Bytes a cold load of the menu transferred (gzip from the play server)');
-  console.log(`  shell (HTML, CSS, JS, wasm, manifest) ${kb(bytes.shell)}   (aim < 64 KB)`);
-  console.log(`  font (font.css and the faces used)    ${kb(bytes.font)}`);
-  console.log(`  shell with font                       ${kb(bytes.shell + bytes.font)}   (aim < 100 KB)`);
-  console.log(`  sounds ${kb(bytes.sounds)}, pictures ${kb(bytes.pictures)}, other ${kb(bytes.other)}`);
-  console.log('Navigation to an interactive menu (CPU 4x slower, 1.6 Mbit/s, 150 ms)');
-  console.log(`  cold  ${ms(cold)}   (aim < 1000 ms)`);
-  console.log(`  warm  ${ms(median(warmTimes))} median of ${warmTimes.length}, from the service worker   (aim < 300 ms)`);
+  figure('shell (HTML, CSS, JS, wasm, manifest)', bytes.shell, kb, { atMost: 64 * 1024 });
+  figure('shell with font', bytes.shell + bytes.font, kb, { atMost: 100 * 1024 });
+  console.log(`  font ${kb(bytes.font)}, sounds ${kb(bytes.sounds)}, pictures ${kb(bytes.pictures)}, other ${kb(bytes.other)}`);
+  console.log('Navigation to a usable menu (CPU 4x slower, 1.6 Mbit/s, 150 ms), median of 3');
+  figure('cold, the game', cold, ms, { atMost: 1000 });
+  console.log(`  cold, a plain page with the same menu       ${ms(plain).padStart(10)}   (no WebAssembly)`);
+  figure('cold, the game against the plain page', cold / plain, times, { atMost: 1.3 });
+  figure('warm, from the service worker (median of 5)', warm, ms, { atMost: 300 });
 }
 
 function median(values) {
@@ -161,7 +199,8 @@ async function measureTaps(browser, url) {
   const taps = await page.evaluate(() => window.__taps);
   await context.close();
   console.log(`Tap on correct or pass to the next frame (CPU 4x slower, ${taps.length} taps)`);
-  console.log(`  median ${ms(median(taps))}, p95 ${ms(percentile(taps, 0.95))}   (aim p95 < 40 ms)`);
+  console.log(`  median ${ms(median(taps))}`);
+  figure('tap to next frame, p95', percentile(taps, 0.95), ms, { atMost: 40 });
 }
 
 // Ticks of one real minute of a turn against the ideal one-a-second from the first.
@@ -194,19 +233,44 @@ async function measureDrift(browser, url) {
   const lost = values.slice(1).reduce((sum, value, k) => sum + (values[k] - value - 1), 0);
   console.log(`Clock over ${seconds} s of a turn in real time (${ticks.length} ticks)`);
   console.log(`  first tick ${ms(ticks[0].at - tappedAt)} after the tap (the next frame)`);
-  console.log(`  drift from the schedule: last ${ms(drifts.at(-1))}, worst ${ms(Math.max(...drifts.map(Math.abs)))}   (aim < 5 ms)`);
-  console.log(`  ticks lost: ${lost + Math.max(0, seconds + 1 - ticks.length)}   (aim 0)`);
+  console.log(`  drift from the schedule at the last tick: ${ms(drifts.at(-1))}`);
+  figure('worst drift from the schedule', Math.max(...drifts.map(Math.abs)), ms, { atMost: 5 });
+  figure('ticks lost', lost + Math.max(0, seconds + 1 - ticks.length), count, { atMost: 0 });
+}
+
+// Lighthouse's mobile defaults (simulated slow 4G and 4x CPU), cold each time.
+async function measureLighthouse(url) {
+  const { runs, median: lhr } = await runLighthouse(url, 3);
+  const score = (name) => Math.round(lhr.categories[name].score * 100);
+  console.log(`Lighthouse ${lhr.lighthouseVersion}, mobile defaults, the median of ${runs.length} runs`);
+  console.log(`  performance of each run: ${runs.map((run) => Math.round(run.categories.performance.score * 100)).join(', ')}`);
+  figure('performance', score('performance'), count, { atLeast: 95 });
+  figure('accessibility', score('accessibility'), count, { atLeast: 100 });
+  figure('best practices', score('best-practices'), count, { atLeast: 100 });
+  figure('SEO', score('seo'), count, { atLeast: 100 });
+  figure('largest contentful paint', lhr.audits['largest-contentful-paint'].numericValue, ms, { atMost: 1500 });
+  figure('total blocking time', lhr.audits['total-blocking-time'].numericValue, ms, { atMost: 100 });
+  const failing = Object.values(lhr.categories).flatMap((category) => category.auditRefs)
+    .map((ref) => lhr.audits[ref.id])
+    .filter((audit) => audit.score !== null && audit.score < 1 && audit.scoreDisplayMode === 'binary');
+  for (const audit of failing) console.log(`  failing: ${audit.id} (${audit.title})`);
 }
 
 printSizes();
 const server = await startStaticServer({ root: dist, host: '127.0.0.1', port: 0 });
+const plain = plainPage(dist);
+const plainServer = await startStaticServer({ root: plain.root, host: '127.0.0.1', port: 0 });
 const url = `http://localhost:${server.address().port}/`;
 const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: chromiumArgs });
 try {
-  await measureLoads(browser, url);
+  await measureLoads(browser, url, `http://localhost:${plainServer.address().port}/`);
   await measureTaps(browser, url);
   await measureDrift(browser, url);
+  await measureLighthouse(url);
 } finally {
   await browser.close();
   server.close();
+  plainServer.close();
+  plain.remove();
 }
+console.log(missed.length === 0 ? 'Every aim met.' : `Aims missed (${missed.length}):\n  ${missed.join('\n  ')}`);

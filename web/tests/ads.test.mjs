@@ -74,6 +74,7 @@ test('a creative\'s markup stays text and a link that is not https is not offere
   assert.equal(await overlay(page).locator('img[src="x"], script').count(), 0);
   assert.equal(await page.locator('[data-ad="link"]').isVisible(), false);
   assert.equal(await page.locator('[data-ad="link"]').getAttribute('href'), null);
+  assert.equal(await page.locator('[data-ad="link"]').getAttribute('target'), null, 'a placeholder, not a link');
   assert.equal(await page.evaluate(() => window.__pwned), undefined);
   await game.close();
 });

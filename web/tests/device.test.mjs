@@ -87,9 +87,31 @@ test('once loaded, the game plays offline from the service worker', async () => 
   await game.close();
 });
 
-test('the game is installable: a manifest with its icons, and a versioned offline cache', async () => {
+test('the film picture does not drag away and the page does not pull to refresh', async () => {
+  const game = await openGame(site);
+  const { page } = game;
+  await toGame(page);
+  await startTurn(page);
+  const picture = field(page, 'randomImage');
+  await picture.evaluate((image) => {
+    window.__drags = 0;
+    image.addEventListener('dragstart', () => { window.__drags += 1; });
+  });
+  const box = await picture.boundingBox();
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+  await page.mouse.down();
+  await page.mouse.move(box.x + 10, box.y + 10, { steps: 5 });
+  await page.mouse.up();
+  assert.equal(await page.evaluate(() => window.__drags), 0, 'no drag started');
+  const overscroll = await page.evaluate(() => getComputedStyle(document.documentElement).overscrollBehaviorY);
+  assert.equal(overscroll, 'none');
+  await game.close();
+});
+
+test('the game is installable: a manifest with its icons, and a precache with a revision per file', async () => {
   const manifest = await (await fetch(new URL('manifest.webmanifest', site.url))).json();
   assert.equal(manifest.name, 'Film Tahmin');
+  assert.equal(manifest.id, './');
   assert.equal(manifest.display, 'standalone');
   assert.equal(manifest.orientation, 'portrait');
   assert.ok(manifest.icons.some((icon) => icon.sizes === '512x512' && icon.purpose === 'maskable'));
@@ -99,8 +121,31 @@ test('the game is installable: a manifest with its icons, and a versioned offlin
     assert.equal(response.headers.get('content-type'), icon.type, icon.src);
   }
   const worker = await (await fetch(new URL('sw.js', site.url))).text();
-  assert.match(worker, /const CACHE = 'film-tahmin-[0-9a-f]{12}';/);
-  for (const file of ["'./'", "'charades.wasm'", "'assets/films/s348.svg'", "'assets/sounds/dogru_ses.mp3'"]) {
-    assert.ok(worker.includes(file), `precaches ${file}`);
+  const entries = new Map([...worker.matchAll(/\{url:"([^"]+)",revision:"([0-9a-f]{32})"\}/g)]
+    .map(([, url, revision]) => [url, revision]));
+  for (const file of ['index.html', 'charades.wasm', 'assets/films/s348.svg', 'assets/sounds/dogru_ses.mp3']) {
+    assert.ok(entries.has(file), `precaches ${file} with its revision`);
   }
+  assert.ok(![...entries.keys()].some((url) => url.startsWith('ads/')), 'the ad server\'s files are not kept');
+  assert.notEqual(entries.get('style.css'), entries.get('main.js'), 'revisions follow the content');
+});
+
+test('the home-screen icon for iOS is an opaque 180 px square', async () => {
+  const game = await openGame(site);
+  const { page } = game;
+  const href = await page.locator('link[rel="apple-touch-icon"]').getAttribute('href');
+  const icon = await page.evaluate(async (source) => {
+    const image = new Image();
+    image.src = source;
+    await image.decode();
+    const canvas = new OffscreenCanvas(image.naturalWidth, image.naturalHeight);
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const pixels = context.getImageData(0, 0, canvas.width, canvas.height).data;
+    let transparent = 0;
+    for (let i = 3; i < pixels.length; i += 4) if (pixels[i] < 255) transparent += 1;
+    return { width: image.naturalWidth, height: image.naturalHeight, transparent };
+  }, href);
+  assert.deepEqual(icon, { width: 180, height: 180, transparent: 0 });
+  await game.close();
 });

@@ -9,7 +9,7 @@ import { startStaticServer } from '../tools/StaticServer.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const repoRoot = path.resolve(here, '../..');
-const distDir = process.env.DIST_DIR ?? path.join(repoRoot, 'build/web/dist');
+export const distDir = process.env.DIST_DIR ?? path.join(repoRoot, 'build/web/dist');
 const screenshotDir = path.join(repoRoot, 'screenshots');
 
 export const chromiumArgs = [
@@ -26,13 +26,15 @@ export const phone = {
   serviceWorkers: 'block',
 };
 
-export async function startSite() {
-  assert.ok(fs.existsSync(path.join(distDir, 'index.html')), `no build in ${distDir}`);
-  const server = await startStaticServer({ root: distDir, host: '127.0.0.1', port: 0 });
+// `root` serves another copy of the build; `server` lets a test see the requests.
+export async function startSite({ root = distDir } = {}) {
+  assert.ok(fs.existsSync(path.join(root, 'index.html')), `no build in ${root}`);
+  const server = await startStaticServer({ root, host: '127.0.0.1', port: 0 });
   const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: chromiumArgs });
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
     browser,
+    server,
     async close() {
       await browser.close();
       await new Promise((resolve) => server.close(resolve));

@@ -1,0 +1,74 @@
+// axe-core finds no violation in any state a player meets: the menu with its settings
+// and about cards, the game before and during a turn, the scores, the pause, the
+// time-up and the interstitial.
+import assert from 'node:assert/strict';
+import { createRequire } from 'node:module';
+import { after, before, test } from 'node:test';
+import { setTimeout as sleep } from 'node:timers/promises';
+import { field, op, openGame, runSeconds, screenshot, startSite, startTurn, toGame } from './harness.mjs';
+
+const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+
+let site;
+before(async () => { site = await startSite(); });
+after(async () => { await site.close(); });
+
+// Every violation on the page as "rule: target", the page's whole document checked.
+async function violations(page) {
+  if (!(await page.evaluate(() => 'axe' in window))) await page.addScriptTag({ path: axePath });
+  const results = await page.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }));
+  return results.violations.flatMap((violation) =>
+    violation.nodes.map((node) => `${violation.id} (${violation.impact}): ${node.target.join(' ')}`));
+}
+
+// Each state as a player reaches it, from a fresh menu.
+const states = [
+  { name: 'menu', reach: async () => {} },
+  { name: 'settings', reach: async (page) => op(page, 'ayar').tap() },
+  { name: 'about', reach: async (page) => op(page, 'bilgi').tap() },
+  { name: 'game before a turn', reach: toGame },
+  { name: 'game during a turn', reach: async (page) => { await toGame(page); await startTurn(page); } },
+  {
+    name: 'score panel',
+    reach: async (page) => { await toGame(page); await startTurn(page); await op(page, 'skor').tap(); },
+  },
+  {
+    name: 'pause',
+    reach: async (page) => { await toGame(page); await startTurn(page); await op(page, 'stop').tap(); },
+  },
+  {
+    name: 'time-up',
+    reach: async (page) => {
+      await toGame(page);
+      await startTurn(page);
+      await runSeconds(page, 180);
+      await field(page, 'dialog_panel').waitFor();
+    },
+  },
+  {
+    name: 'interstitial',
+    reach: async (page) => {
+      await toGame(page);
+      const overlay = page.locator('[data-ad="interstitial"]');
+      for (let round = 0; round < 5 && !(await overlay.isVisible()); round += 1) {
+        await startTurn(page);
+        await op(page, 'dogru').tap();
+        await sleep(500);  // the creative's fetch and decode, off the page's faked clock
+        await startTurn(page);
+        await op(page, 'dogru').tap();
+      }
+      await overlay.waitFor();
+    },
+  },
+];
+
+for (const { name, reach } of states) {
+  test(`axe-core finds no violation: ${name}`, async () => {
+    const game = await openGame(site);
+    const { page } = game;
+    await reach(page);
+    assert.deepEqual(await violations(page), []);
+    await screenshot(page, `a11y-${name.replaceAll(' ', '-')}`);
+    await game.close();
+  });
+}

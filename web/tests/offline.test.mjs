@@ -1,0 +1,148 @@
+// Offline play and updates through the service worker: every address of the page opens
+// offline, an update fetches only the files that changed, a new version waits for the
+// next visit instead of reloading a game in play, and the play server's cache headers
+// fit that.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, beforeEach, test } from 'node:test';
+import { buildServiceWorker } from '../tools/build-service-worker.mjs';
+import { distDir, field, openGame, runSeconds, startSite, startTurn, text, toGame } from './harness.mjs';
+
+// A copy of the build that a test may change and deploy again, its requests recorded.
+let root;
+let site;
+let requests;
+before(async () => {
+  root = fs.mkdtempSync(path.join(os.tmpdir(), 'film-tahmin-site-'));
+  fs.cpSync(distDir, root, { recursive: true });
+  site = await startSite({ root });
+  site.server.on('request', (request) => requests.push(request.url));
+});
+after(async () => {
+  await site.close();
+  fs.rmSync(root, { recursive: true, force: true });
+});
+beforeEach(() => { requests = []; });
+
+const offlineOptions = { contextOptions: { serviceWorkers: 'allow' }, allowFailedLoads: /\/ads\// };
+
+// Resolves once the service worker controls the page, which the first visit's worker
+// claims as soon as it has precached the game.
+async function untilControlled(page) {
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (navigator.serviceWorker.controller) return;
+    await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve));
+  });
+}
+
+// A new build of the site: `file` changed, the service worker written again over it.
+async function deploy(file, addition) {
+  fs.appendFileSync(path.join(root, file), addition);
+  await buildServiceWorker(root);
+}
+
+// Asks the page's registration to check for a new version and waits for it to install.
+async function installUpdate(page) {
+  return page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    await registration.update();
+    const worker = registration.installing ?? registration.waiting;
+    if (!worker) return 'no new version';
+    while (worker.state === 'installing') {
+      await new Promise((resolve) => worker.addEventListener('statechange', resolve, { once: true }));
+    }
+    return worker.state;
+  });
+}
+
+const pathOf = (url) => url.replace(/\?.*/, '');
+
+test('once visited, every address of the page opens the game offline', async () => {
+  const game = await openGame(site, offlineOptions);
+  const { page, context } = game;
+  await untilControlled(page);
+  await context.setOffline(true);
+  for (const address of ['', 'index.html', '?from=homescreen', 'index.html?from=link#top']) {
+    await page.goto(new URL(address, site.url).href);
+    await toGame(page);
+    await startTurn(page);
+    assert.equal(await text(page, 'time_text'), '179', `the game runs at /${address}`);
+  }
+  await game.close();
+});
+
+test('an update that changes one file fetches only that file', async () => {
+  const game = await openGame(site, offlineOptions);
+  const { page } = game;
+  await untilControlled(page);
+  const precached = requests.filter((url) => url.includes('__WB_REVISION__')).length;
+  assert.ok(precached > 300, `the first visit precached the game (${precached} files)`);
+  requests = [];
+  await deploy('style.css', '\n/* a new build */\n');
+  assert.equal(await installUpdate(page), 'installed');
+  assert.deepEqual(requests.map(pathOf).sort(), ['/style.css', '/sw.js']);
+  assert.match(requests.find((url) => url.startsWith('/style.css')), /__WB_REVISION__=[0-9a-f]{32}/);
+  await game.close();
+});
+
+test('a new version installed during a turn waits for the next visit, and the turn goes on', async () => {
+  const game = await openGame(site, offlineOptions);
+  const { page, context } = game;
+  await untilControlled(page);
+  let navigations = 0;
+  page.on('framenavigated', (frame) => { if (frame === page.mainFrame()) navigations += 1; });
+  await toGame(page);
+  await startTurn(page);
+  await runSeconds(page, 10);
+  const before = Number(await text(page, 'time_text'));
+  await deploy('style.css', '\n:root { --build: "next"; }\n');
+  const [next, state] = await Promise.all([context.waitForEvent('serviceworker'), installUpdate(page)]);
+  assert.equal(state, 'installed');
+  await runSeconds(page, 5);
+  const now = Number(await text(page, 'time_text'));
+  assert.ok(now <= before - 5 && now > 0, `the turn went on (${before} s, then ${now} s)`);
+  assert.equal(await field(page, 'start_time').isVisible(), true);
+  assert.equal(navigations, 0, 'the page was not reloaded');
+  const served = await page.evaluate(async () => (await (await fetch('style.css')).text()).includes('--build'));
+  assert.equal(served, false, 'the running game is still served its own files');
+
+  // Once the game's page has closed the new version takes over, and the next visit opens it.
+  await page.close();
+  await next.evaluate(() => new Promise((resolve) => {
+    const takenOver = () => ['activating', 'activated'].includes(self.serviceWorker.state) && resolve();
+    self.serviceWorker.addEventListener('statechange', takenOver);
+    takenOver();
+  }));
+  const visit = await context.newPage();
+  await visit.goto(site.url);
+  await visit.locator('[data-op="oyun"]').waitFor();
+  const build = await visit.evaluate(() => getComputedStyle(document.documentElement).getPropertyValue('--build'));
+  assert.equal(build.trim(), '"next"');
+  await visit.close();
+  await game.close();
+});
+
+test('the play server lets revisioned addresses be kept for good and has the rest revalidated', async () => {
+  const forGood = 'public, max-age=31536000, immutable';
+  const cases = [
+    ['', 'no-cache'],
+    ['index.html?from=homescreen', 'no-cache'],
+    ['sw.js', 'no-cache'],
+    ['charades.wasm', 'no-cache'],
+    ['ads/test-interstitial.json', 'no-cache'],
+    ['charades.wasm?__WB_REVISION__=0123456789abcdef0123456789abcdef', forGood],
+    ['assets/films/s0.svg?__WB_REVISION__=0123456789abcdef0123456789abcdef', forGood],
+  ];
+  for (const [address, expected] of cases) {
+    const response = await fetch(new URL(address, site.url));
+    assert.equal(response.status, 200, address);
+    assert.equal(response.headers.get('cache-control'), expected, address);
+    const again = await fetch(new URL(address, site.url), { headers: { 'If-None-Match': response.headers.get('etag') } });
+    assert.equal(again.status, 304, `${address} revalidates without a download`);
+  }
+  const wasm = await fetch(new URL('charades.wasm', site.url));
+  assert.equal(wasm.headers.get('content-type'), 'application/wasm');
+});
