@@ -1,11 +1,14 @@
 #pragma once
 
+#include <array>
+#include <functional>
 #include <string_view>
 #include <type_traits>
 #include <variant>
-#include <vector>
 
+#include "engine/Diagnostics.h"
 #include "engine/Layout.h"
+#include "engine/StandIns.h"
 #include "platform/LayoutContract.h"
 
 namespace engine {
@@ -22,24 +25,38 @@ Reference* Find(Layout& layout, std::string_view name) {
   if constexpr (std::is_same_v<T, platform::SoundClip>) return layout.FindClip(name);
 }
 
-// Fills every layout field of the controller by its name; returns the names the
-// layout lacks, which are faults of the layout.
+// What faults call each kind of field, in the order of LayoutContract::Member.
+inline constexpr std::array<std::string_view, 7> kFieldKinds = {
+    "an element", "a label", "a text entry", "a picture", "a drop-down list", "a sprite",
+    "a sound clip"};
+
+// Told of each field the layout lacks or holds in another kind.
+using FieldFaultHandler =
+    std::function<void(Fault::Kind kind, std::string_view field, std::string_view field_kind)>;
+
+// Fills every layout field of the controller by its name; where the layout has no
+// fitting element the controller gets a stand-in and on_fault hears of it.
 template <class Controller>
-std::vector<std::string_view> Bind(Controller& controller,
-                                   const platform::LayoutContract<Controller>& contract,
-                                   Layout& layout) {
-  std::vector<std::string_view> missing;
-  for (const auto& field : contract.fields) {
+void Bind(Controller& controller, Layout& layout, StandIns& stand_ins,
+          const FieldFaultHandler& on_fault) {
+  static_assert(std::variant_size_v<typename platform::LayoutContract<Controller>::Member> ==
+                kFieldKinds.size());
+  for (const auto& field : Controller::Contract().fields) {
     std::visit(
         [&](auto member) {
-          using Reference = std::remove_pointer_t<
-              std::remove_reference_t<decltype(controller.*member)>>;
-          controller.*member = Find<Reference>(layout, field.name);
-          if (controller.*member == nullptr) missing.push_back(field.name);
+          using Reference =
+              std::remove_pointer_t<std::remove_reference_t<decltype(controller.*member)>>;
+          Reference* found = Find<Reference>(layout, field.name);
+          if (found == nullptr) {
+            on_fault(layout.HasField(field.name) ? Fault::Kind::kWrongKindOfField
+                                                 : Fault::Kind::kMissingField,
+                     field.name, kFieldKinds[field.member.index()]);
+            found = stand_ins.For<Reference>();
+          }
+          controller.*member = found;
         },
         field.member);
   }
-  return missing;
 }
 
 }  // namespace engine

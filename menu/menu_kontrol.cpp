@@ -4,10 +4,7 @@
 
 namespace {
 
-constexpr std::int32_t kLastOption = 6;
 constexpr std::string_view kGameScreen = "oyun";
-
-bool IsOption(std::int32_t index) { return index >= 0 && index <= kLastOption; }
 
 }  // namespace
 
@@ -68,8 +65,8 @@ void menu_kontrol::kaydet() {
   b = btakimi->Text();
   butonlar->SetShown(true);
   ayarlar->SetShown(false);
-  if (a.empty()) a = "A";
-  if (b.empty()) b = "B";
+  if (a.empty()) a = menu_choices::kDefaultTeamA;
+  if (b.empty()) b = menu_choices::kDefaultTeamB;
   StoreNames();
   services_.preferences.SetInt(stored_settings::kTurnSeconds, sure);
   services_.preferences.SetInt(stored_settings::kPasses, pas);
@@ -90,12 +87,12 @@ void menu_kontrol::ana_menu() {
 
 void menu_kontrol::timeSettings() {
   const std::int32_t v = dropdown->SelectedIndex();
-  if (IsOption(v)) sure = 180 + 30 * v;
+  if (menu_choices::IsOption(v)) sure = menu_choices::TurnSeconds(v);
 }
 
 void menu_kontrol::pasSettings() {
   const std::int32_t v = dropdown2->SelectedIndex();
-  if (IsOption(v)) pas = v;
+  if (menu_choices::IsOption(v)) pas = v;
 }
 
 void menu_kontrol::StoreNames() {

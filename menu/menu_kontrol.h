@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "menu/MenuChoices.h"
 #include "platform/LayoutContract.h"
 #include "platform/Services.h"
 
@@ -27,10 +28,10 @@ class menu_kontrol {
   void timeSettings();
   void pasSettings();
 
-  std::int32_t sure = 180;
-  std::int32_t pas = 1;
-  std::string a = "A";
-  std::string b = "B";
+  std::int32_t sure = menu_choices::TurnSeconds(0);
+  std::int32_t pas = menu_choices::kDefaultPasses;
+  std::string a{menu_choices::kDefaultTeamA};
+  std::string b{menu_choices::kDefaultTeamB};
   platform::TextEntry* atakimi = nullptr;
   platform::TextEntry* btakimi = nullptr;
   platform::Dropdown* dropdown = nullptr;

@@ -5,7 +5,7 @@
 #include <string_view>
 
 // What a controller can do with the things its screen layout shows. The layout owns
-// every element; controllers only hold pointers the screen loader fills by name.
+// every element; controllers only hold pointers the engine fills by name.
 namespace platform {
 
 struct Color {

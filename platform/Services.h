@@ -11,8 +11,8 @@
 
 namespace platform {
 
-// Everything a controller gets from the platform at construction. The screen loader
-// keeps all of it alive for as long as the controller lives.
+// Everything a controller gets from the platform at construction. The engine keeps
+// all of it alive for as long as the controller lives.
 struct Services {
   Preferences& preferences;
   Scheduler& scheduler;

@@ -57,10 +57,11 @@ TEST(NextTurnClock, StartsAgainFromTheFullTurn) {
 
 using DoubleStart = harness::GameScreenTest;
 
-// Two starts without a cancel run two schedules; one cancel stops them both.
+// Two starts without a cancel run two schedules; one cancel stops them both. The layout
+// hides basla once pressed, so only a layout that did not would let this happen.
 TEST_F(DoubleStart, RunsTheClockTwiceAsFastUntilTheTurnEnds) {
   app_.Press("GameStart");
-  app_.Press("GameStart");
+  app_.PressIgnoringLayout("GameStart");
   app_.AdvanceClock(0.0);
   EXPECT_EQ(Text("time_text"), "178");
   app_.AdvanceClock(1.0);
@@ -68,7 +69,7 @@ TEST_F(DoubleStart, RunsTheClockTwiceAsFastUntilTheTurnEnds) {
   app_.Press("dogru");
   app_.AdvanceClock(10.0);
   EXPECT_EQ(Text("time_text"), "180");
-  EXPECT_FALSE(app_.Host().SecondsToNextCall().has_value());
+  EXPECT_EQ(app_.NextWake(), std::nullopt);
 }
 
 using PauseAndResume = harness::GameScreenTest;

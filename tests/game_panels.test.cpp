@@ -33,7 +33,7 @@ TEST_F(GamePanels, NoTickReachesTheGameAfterLeaving) {
   EXPECT_EQ(game_layout.Label("time_text").Texts().size(), clock_writes);
   EXPECT_EQ(game_layout.Element("dialog_panel").Shown(), std::nullopt);
   EXPECT_EQ(game_layout.Source().Log(), std::vector<std::string>{}) << "no warning clip";
-  EXPECT_FALSE(app_.Host().SecondsToNextCall().has_value());
+  EXPECT_EQ(app_.NextWake(), std::nullopt);
 }
 
 }  // namespace

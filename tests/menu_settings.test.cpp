@@ -50,6 +50,7 @@ class SavedNames : public harness::MenuScreenTest, public ::testing::WithParamIn
 
 // Only an empty name falls back to its default; blanks are a name like any other.
 TEST_P(SavedNames, AreStoredAsTypedUnlessEmpty) {
+  app_.Press("ayar");
   SaveNames(GetParam().typed_a, GetParam().typed_b);
   EXPECT_EQ(Stored("atakimi"), Value{GetParam().stored_a});
   EXPECT_EQ(Stored("btakimi"), Value{GetParam().stored_b});
@@ -72,6 +73,7 @@ class Options : public harness::MenuScreenTest, public ::testing::WithParamInter
 
 // Option i of the passes list gives i passes.
 TEST_P(Options, MapToTurnSecondsAndPasses) {
+  app_.Press("ayar");
   Choose(GetParam().index, GetParam().index);
   SaveNames("", "");
   EXPECT_EQ(Stored("sure"), Value{GetParam().seconds});
@@ -87,6 +89,7 @@ class OutOfRangeOption : public harness::MenuScreenTest,
                          public ::testing::WithParamInterface<int> {};
 
 TEST_P(OutOfRangeOption, LeavesTheChoiceUnchanged) {
+  app_.Press("ayar");
   Choose(3, 5);
   Choose(GetParam(), GetParam());
   EXPECT_EQ(app_.Menu().sure, 270);
@@ -100,11 +103,14 @@ INSTANTIATE_TEST_SUITE_P(Indices, OutOfRangeOption,
                          ::testing::Values(-1, 7, 100, std::numeric_limits<std::int32_t>::min(),
                                            std::numeric_limits<std::int32_t>::max()));
 
+// The page offers no way out of the settings but saving; a layout that did would lose
+// the choices.
 TEST_F(MenuSettings, ChoicesAreNotStoredUntilSaved) {
+  app_.Press("ayar");
   app_.Store().ClearLog();
   Choose(4, 6);
   EXPECT_TRUE(app_.Store().Log().empty());
-  app_.Press("oyun");
+  app_.PressIgnoringLayout("oyun");
   EXPECT_EQ(app_.Game().timer2, 180);
   EXPECT_EQ(app_.Game().pasHakki2, 1);
 }

@@ -1,10 +1,16 @@
-// Long random sequences of presses and clock moves on both screens, including orders
-// no layout would allow, with the invariants of play checked after every step.
+// Long random sequences of presses and clock moves on both screens, with the
+// invariants of play checked after every step: once with presses in orders no layout
+// would allow, once with taps through the page's layout at times around the clock's
+// own, some older than its last wake (as a busy thread delivers them), where the game
+// must also stay in exactly one state at a time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <ostream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "harness/TestApp.h"
 
@@ -23,11 +29,22 @@ constexpr std::array kMenuMoves = {"ses_ac", "ses_kapat", "ayar", "kaydet", "kay
                                    "ana_menu", "timeSettings", "timeSettings", "pasSettings",
                                    "pasSettings", "oyun"};
 constexpr std::array kSeconds = {0.0, 0.0, 0.5, 1.0, 1.0, 2.5, 7.0, 40.0};
+// When a tap on the layout happened, from the last tap or wake.
+constexpr std::array kTapTimes = {-0.6, -0.1, 0.0, 0.0, 0.3, 0.9};
 constexpr std::array kNames = {"", " ", "kurt", "aslan", "istanbul", "ışık", "Çiğ Köfte", "a b"};
 
-class RandomPlay : public ::testing::TestWithParam<std::uint32_t> {
+struct Run {
+  std::uint32_t seed;
+  bool on_layout;
+  friend void PrintTo(const Run& run, std::ostream* os) {
+    *os << run.seed << (run.on_layout ? " on the layout" : " anywhere");
+  }
+};
+
+class RandomPlay : public ::testing::TestWithParam<Run> {
  protected:
-  RandomPlay() : film_random_(GetParam()), driver_(GetParam() + 1), app_(&film_random_) {}
+  RandomPlay()
+      : film_random_(GetParam().seed), driver_(GetParam().seed + 1), app_(&film_random_) {}
 
   template <class Moves>
   typename Moves::value_type Pick(const Moves& moves) {
@@ -36,6 +53,7 @@ class RandomPlay : public ::testing::TestWithParam<std::uint32_t> {
   std::int32_t AnyIndex() { return std::uniform_int_distribution<std::int32_t>(-2, 8)(driver_); }
 
   void Step();
+  void Tap(const std::string& move);
   void GameStep();
   void MenuStep();
   void EnteredGame();
@@ -50,6 +68,7 @@ class RandomPlay : public ::testing::TestWithParam<std::uint32_t> {
   void CheckFilm();
   void CheckStore();
   void CheckSaved(const std::string& typed_a, const std::string& typed_b);
+  void CheckOneShown(const std::vector<const char*>& names);
 
   fakes::SeededRandom film_random_;
   std::mt19937 driver_;
@@ -60,7 +79,7 @@ class RandomPlay : public ::testing::TestWithParam<std::uint32_t> {
 };
 
 TEST_P(RandomPlay, KeepsItsInvariants) {
-  SCOPED_TRACE("seed " + std::to_string(GetParam()));
+  SCOPED_TRACE(::testing::PrintToString(GetParam()));
   app_.OpenMenu();
   CheckStore();
   for (int step = 0; step < kSteps && !HasFailure(); ++step) {
@@ -69,13 +88,25 @@ TEST_P(RandomPlay, KeepsItsInvariants) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::Values(1u, 7u, 2024u, 31337u, 987654321u));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay,
+                         ::testing::Values(Run{1, false}, Run{7, false}, Run{2024, false},
+                                           Run{31337, false}, Run{987654321, false},
+                                           Run{1, true}, Run{7, true}, Run{2024, true},
+                                           Run{31337, true}, Run{987654321, true}));
 
 void RandomPlay::Step() {
   if (app_.CurrentScreen() == "oyun") {
     GameStep();
   } else {
     MenuStep();
+  }
+}
+
+void RandomPlay::Tap(const std::string& move) {
+  if (GetParam().on_layout) {
+    app_.TapAt(move, app_.Now() + Pick(kTapTimes));
+  } else {
+    app_.PressIgnoringLayout(move);
   }
 }
 
@@ -87,7 +118,7 @@ void RandomPlay::GameStep() {
   if (move == "clock") {
     app_.AdvanceClock(Pick(kSeconds));
   } else {
-    app_.Press(move);
+    Tap(move);
   }
   if (app_.CurrentScreen() != "oyun") {
     CheckStore();
@@ -106,13 +137,19 @@ void RandomPlay::MenuStep() {
   app_.Screen().Entry("btakimi").Type(typed_b);
   app_.Screen().Dropdown("dropdown").Select(AnyIndex());
   app_.Screen().Dropdown("dropdown2").Select(AnyIndex());
-  app_.Press(move);
+  // The menu has no clock, so what is on show now is what the tap finds.
+  const bool saves = move == "kaydet" && (!GetParam().on_layout || app_.Screen().Reachable(move));
+  Tap(move);
   if (app_.CurrentScreen() == "oyun") {
     EnteredGame();
     return;
   }
   CheckStore();
-  if (move == "kaydet") CheckSaved(typed_a, typed_b);
+  if (saves) CheckSaved(typed_a, typed_b);
+  if (GetParam().on_layout) {
+    CheckOneShown({"butonlar", "ayarlar", "hakkinda"});
+    CheckOneShown({"sesac", "seskapat"});
+  }
 }
 
 void RandomPlay::EnteredGame() {
@@ -143,11 +180,16 @@ void RandomPlay::CheckGame() {
     EXPECT_EQ(screen.Label("time_text").Text(), std::to_string(game.timer));
   }
   CheckFilm();
+  // Between turns, running, paused or time up: never two at once.
+  if (GetParam().on_layout) CheckOneShown({"basla", "start_time", "pause", "dialog_panel"});
 }
 
-// Scores grow by one, only on a correct answer, only for the team on turn before it.
-void RandomPlay::CheckScores(const Score& before, bool correct_answer) {
+// Scores grow by one, only on a correct answer, only for the team on turn before it. On
+// the layout a tap may find the correct button hidden; then it scores nothing.
+void RandomPlay::CheckScores(const Score& before, bool tapped_correct) {
   const Score after = Now();
+  const bool scored = after.team_a + after.team_b != before.team_a + before.team_b;
+  const bool correct_answer = tapped_correct && (scored || !GetParam().on_layout);
   const bool a_on_turn = before.turns % 2 == 0;
   const int a_gain = correct_answer && a_on_turn ? 1 : 0;
   const int b_gain = correct_answer && !a_on_turn ? 1 : 0;
@@ -182,6 +224,14 @@ void RandomPlay::CheckStore() {
   EXPECT_TRUE(pas >= 0 && pas <= 6) << pas;
   EXPECT_FALSE(std::get<std::string>(store.at("atakimi")).empty());
   EXPECT_FALSE(std::get<std::string>(store.at("btakimi")).empty());
+}
+
+void RandomPlay::CheckOneShown(const std::vector<const char*>& names) {
+  std::string shown;
+  for (const char* name : names) {
+    if (app_.Screen().Showable(name).Visible()) shown += std::string(name) + " ";
+  }
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), ' '), 1) << "shown: " << shown;
 }
 
 void RandomPlay::CheckSaved(const std::string& typed_a, const std::string& typed_b) {

@@ -1,8 +1,5 @@
 #include "web/AdOverlay.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "web/Page.h"
 
 namespace web {
@@ -12,14 +9,6 @@ using emscripten::val;
 
 val FindInDocument(const char* selector) {
   return page::Document().call<val>("querySelector", std::string(selector));
-}
-
-bool IsHttps(const std::string& link) {
-  constexpr std::string_view kScheme = "https://";
-  if (link.size() <= kScheme.size()) return false;
-  return std::equal(kScheme.begin(), kScheme.end(), link.begin(), [](char want, char got) {
-    return want == std::tolower(static_cast<unsigned char>(got));
-  });
 }
 
 }  // namespace
@@ -34,7 +23,7 @@ void AdOverlay::Show(const AdCreative& creative) {
   image.set("alt", creative.alt);
   Part("[data-ad=\"text\"]").set("textContent", creative.text);
   val link = Part("[data-ad=\"link\"]");
-  const bool linked = IsHttps(creative.link);
+  const bool linked = !creative.link.empty();
   if (linked) link.set("href", creative.link);
   else link.call<void>("removeAttribute", std::string("href"));
   link.set("hidden", !linked);

@@ -9,7 +9,8 @@
 namespace web {
 
 // What an interstitial shows: its image (already loaded), the image's alternative
-// text, a line of text and the address its link opens.
+// text, a line of text and the https address its link opens ("" for no link). Both
+// addresses are checked web addresses (WebAddress.h).
 struct AdCreative {
   std::string image_url;
   std::string alt;
@@ -18,8 +19,8 @@ struct AdCreative {
 };
 
 // The document's full-screen advertisement overlay ([data-ad="interstitial"]) with its
-// close control ([data-ad="close"]). Its texts go in as text; its link opens only
-// https addresses, in a new tab that gets no hold on the game.
+// close control ([data-ad="close"]). Its texts go in as text; its link opens in a new
+// tab that gets no hold on the game.
 class AdOverlay {
  public:
   AdOverlay();

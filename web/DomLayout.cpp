@@ -1,11 +1,15 @@
 #include "web/DomLayout.h"
 
 #include <charconv>
+#include <set>
+
+#include "web/ElementKinds.h"
 
 namespace web {
 namespace {
 
 using emscripten::val;
+namespace kinds = element_kinds;
 
 std::string Attribute(const val& element, const char* name) {
   const val value = element.call<val>("getAttribute", std::string(name));
@@ -34,9 +38,9 @@ val DomLayout::Field(std::string_view name) const {
 }
 
 template <class Wrapper>
-Wrapper* DomLayout::Wrap(std::string_view name) {
+Wrapper* DomLayout::Wrap(std::string_view name, bool (*fits)(const val& element)) {
   val element = Field(name);
-  if (element.isNull()) return nullptr;
+  if (element.isNull() || !fits(element)) return nullptr;
   auto wrapper = std::make_unique<Wrapper>(std::move(element));
   Wrapper* kept = wrapper.get();
   elements_.push_back(std::move(wrapper));
@@ -44,23 +48,23 @@ Wrapper* DomLayout::Wrap(std::string_view name) {
 }
 
 platform::Element* DomLayout::FindElement(std::string_view name) {
-  return Wrap<DomElement>(name);
+  return Wrap<DomElement>(name, kinds::IsHtml);
 }
 
 platform::TextLabel* DomLayout::FindLabel(std::string_view name) {
-  return Wrap<DomTextLabel>(name);
+  return Wrap<DomTextLabel>(name, kinds::ShowsText);
 }
 
 platform::TextEntry* DomLayout::FindTextEntry(std::string_view name) {
-  return Wrap<DomTextEntry>(name);
+  return Wrap<DomTextEntry>(name, kinds::IsTextEntry);
 }
 
 platform::Picture* DomLayout::FindPicture(std::string_view name) {
-  return Wrap<DomPicture>(name);
+  return Wrap<DomPicture>(name, kinds::IsHtml);
 }
 
 platform::Dropdown* DomLayout::FindDropdown(std::string_view name) {
-  return Wrap<DomDropdown>(name);
+  return Wrap<DomDropdown>(name, kinds::IsSelect);
 }
 
 const platform::Sprite* DomLayout::FindSprite(std::string_view name) {
@@ -75,9 +79,22 @@ const platform::Sprite* DomLayout::FindSprite(std::string_view name) {
 
 const platform::SoundClip* DomLayout::FindClip(std::string_view name) {
   const val element = Field(name);
-  if (element.isNull()) return nullptr;
+  if (element.isNull() || !kinds::IsAudio(element)) return nullptr;
   const std::string url = Attribute(element, "data-src");
   return url.empty() ? nullptr : audio_.Clip(url);
+}
+
+bool DomLayout::HasField(std::string_view name) {
+  return !Field(name).isNull() || FindSprite(name) != nullptr;
+}
+
+std::vector<std::string> DomLayout::Operations() {
+  const val controls = section_.call<val>("querySelectorAll", std::string("[data-op]"));
+  std::set<std::string> operations;
+  for (int i = 0; i < controls["length"].as<int>(); ++i) {
+    operations.insert(controls[i]["dataset"]["op"].as<std::string>());
+  }
+  return {operations.begin(), operations.end()};
 }
 
 }  // namespace web

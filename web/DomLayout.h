@@ -15,8 +15,12 @@
 namespace web {
 
 // One screen's <section>: its elements by data-field, its clips by the data-src of
-// the element of that data-field, its sprites by slot name ("s0" ... below the
-// section's data-sprite-count, in its data-sprite-path folder), and its audio source.
+// the <audio> of that data-field, its sprites by slot name ("s0" ... below the
+// section's data-sprite-count, in its data-sprite-path folder), the operations of its
+// [data-op] controls, and its audio source. Each kind of field takes only the elements
+// that can play it: a text entry is an <input> or <textarea>, a drop-down list a
+// <select>, a label any element that shows text, an element or picture any HTML
+// element.
 class DomLayout final : public engine::Layout {
  public:
   DomLayout(emscripten::val section, WebAudio& audio);
@@ -28,6 +32,8 @@ class DomLayout final : public engine::Layout {
   platform::Dropdown* FindDropdown(std::string_view name) override;
   const platform::Sprite* FindSprite(std::string_view name) override;
   const platform::SoundClip* FindClip(std::string_view name) override;
+  bool HasField(std::string_view name) override;
+  std::vector<std::string> Operations() override;
   platform::AudioSource& Audio() override { return source_; }
 
   const emscripten::val& Section() const { return section_; }
@@ -35,7 +41,7 @@ class DomLayout final : public engine::Layout {
  private:
   emscripten::val Field(std::string_view name) const;  // null when there is none
   template <class Wrapper>
-  Wrapper* Wrap(std::string_view name);
+  Wrapper* Wrap(std::string_view name, bool (*fits)(const emscripten::val& element));
 
   emscripten::val section_;
   WebAudio& audio_;

@@ -1,5 +1,7 @@
 #include "web/DomStage.h"
 
+#include "web/DomControl.h"
+#include "web/ElementKinds.h"
 #include "web/Page.h"
 
 namespace web {
@@ -7,15 +9,29 @@ namespace {
 
 using emscripten::val;
 
-bool IsSelect(const val& element) { return element["tagName"].as<std::string>() == "SELECT"; }
+// The [data-op] control at or around an event's target; null when there is none.
+val ControlOf(const val& event) {
+  const val target = event["target"];
+  if (target["closest"].isUndefined()) return val::null();
+  return target.call<val>("closest", std::string("[data-op]"));
+}
+
+// A held Enter or Space would click its control again with every repeat.
+void IgnoreKeyRepeat(const val& event) {
+  if (event["repeat"].as<bool>() && !ControlOf(event).isNull()) {
+    event.call<void>("preventDefault");
+  }
+}
 
 }  // namespace
 
-DomStage::DomStage(WebAudio& audio, OperationHandler on_operation)
+DomStage::DomStage(WebAudio& audio, TapHandler on_tap)
     : audio_(audio),
-      on_operation_(std::move(on_operation)),
+      on_tap_(std::move(on_tap)),
       clicks_(page::Document(), "click", [this](val event) { OnControl(event, false); }),
-      changes_(page::Document(), "change", [this](val event) { OnControl(event, true); }) {
+      changes_(page::Document(), "change", [this](val event) { OnControl(event, true); }),
+      key_repeats_(page::Document(), "keydown", IgnoreKeyRepeat,
+                   EventListener::Phase::kCapture) {
   const val sections = page::Document().call<val>("querySelectorAll", std::string("[data-screen]"));
   const int count = sections["length"].as<int>();
   for (int i = 0; i < count; ++i) {
@@ -42,12 +58,10 @@ engine::Layout* DomStage::Open(std::string_view screen) {
 // Only controls of the screen on show count; a <select> runs its operation on change.
 void DomStage::OnControl(const val& event, bool is_change) {
   if (!layout_) return;
-  const val target = event["target"];
-  if (target["closest"].isUndefined()) return;
-  const val control = target.call<val>("closest", std::string("[data-op]"));
-  if (control.isNull() || IsSelect(control) != is_change) return;
+  const val control = ControlOf(event);
+  if (control.isNull() || element_kinds::IsSelect(control) != is_change) return;
   if (!layout_->Section().call<bool>("contains", control)) return;
-  on_operation_(control["dataset"]["op"].as<std::string>());
+  on_tap_(DomControl(control), event);
 }
 
 }  // namespace web

@@ -5,13 +5,16 @@
 namespace web {
 
 EventListener::EventListener(emscripten::val target, std::string type,
-                             JsCallback::Handler handler)
-    : target_(std::move(target)), type_(std::move(type)), callback_(std::move(handler)) {
-  target_.call<void>("addEventListener", type_, callback_.Function());
+                             JsCallback::Handler handler, Phase phase)
+    : target_(std::move(target)),
+      type_(std::move(type)),
+      capture_(phase == Phase::kCapture),
+      callback_(std::move(handler)) {
+  target_.call<void>("addEventListener", type_, callback_.Function(), capture_);
 }
 
 EventListener::~EventListener() {
-  target_.call<void>("removeEventListener", type_, callback_.Function());
+  target_.call<void>("removeEventListener", type_, callback_.Function(), capture_);
 }
 
 }  // namespace web

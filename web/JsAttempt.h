@@ -6,18 +6,29 @@
 
 #include <emscripten/val.h>
 
+// Browser operations that may throw (refused storage, a malformed address). Built
+// without exceptions, C++ cannot catch a JavaScript throw, so JsAttempt.js does: each
+// gives nullopt when the operation threw.
 namespace web {
 
-// Calls target[method](arguments...) where the browser may throw (refused storage, a
-// bad URL). Built without exceptions, C++ cannot catch a JavaScript throw, so the
-// loader's attempt() catches it: nullopt means the call threw.
+// object[property]
+std::optional<emscripten::val> AttemptGet(const emscripten::val& object,
+                                          const std::string& property);
+
+// object[method](arguments...)
+std::optional<emscripten::val> AttemptCallWith(const emscripten::val& object,
+                                               const std::string& method,
+                                               const emscripten::val& arguments);
 template <class... Arguments>
-std::optional<emscripten::val> Attempt(const emscripten::val& target, const std::string& method,
-                                       Arguments&&... arguments) {
-  const emscripten::val outcome = emscripten::val::module_property("attempt")(
-      target, method, std::forward<Arguments>(arguments)...);
-  if (!outcome["ok"].as<bool>()) return std::nullopt;
-  return outcome["value"];
+std::optional<emscripten::val> AttemptCall(const emscripten::val& object,
+                                           const std::string& method,
+                                           Arguments&&... arguments) {
+  emscripten::val list = emscripten::val::array();
+  (list.call<void>("push", std::forward<Arguments>(arguments)), ...);
+  return AttemptCallWith(object, method, list);
 }
+
+// new URL(address, base)
+std::optional<emscripten::val> AttemptNewUrl(const std::string& address, const std::string& base);
 
 }  // namespace web

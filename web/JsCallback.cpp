@@ -37,11 +37,6 @@ void JsCallback::Dispatch(std::uint32_t id, emscripten::val argument) {
   handler(std::move(argument));
 }
 
-void Then(const emscripten::val& promise, const JsCallback& on_value,
-          const JsCallback& on_failure) {
-  promise.call<void>("then", on_value.Function(), on_failure.Function());
-}
-
 EMSCRIPTEN_BINDINGS(js_callback) {
   emscripten::function("dispatchCallback", &JsCallback::Dispatch);
 }

@@ -29,8 +29,4 @@ class JsCallback {
   emscripten::val function_;
 };
 
-// Hands a promise's value to on_value; a rejection goes to on_failure.
-void Then(const emscripten::val& promise, const JsCallback& on_value,
-          const JsCallback& on_failure);
-
 }  // namespace web

@@ -12,8 +12,7 @@ using emscripten::val;
 
 // Reading window.localStorage itself throws where storage is refused.
 val OpenStorage() {
-  const auto storage =
-      Attempt(val::global("Reflect"), "get", page::Window(), std::string("localStorage"));
+  const auto storage = AttemptGet(page::Window(), "localStorage");
   return storage && !storage->isUndefined() ? *storage : val::null();
 }
 
@@ -27,7 +26,7 @@ void LocalPreferences::SetInt(std::string_view key, std::int32_t value) {
 
 void LocalPreferences::SetString(std::string_view key, std::string_view value) {
   memory_.insert_or_assign(std::string(key), std::string(value));
-  if (!storage_.isNull()) Attempt(storage_, "setItem", std::string(key), std::string(value));
+  if (!storage_.isNull()) AttemptCall(storage_, "setItem", std::string(key), std::string(value));
 }
 
 std::int32_t LocalPreferences::GetInt(std::string_view key) const {
@@ -40,7 +39,7 @@ std::int32_t LocalPreferences::GetInt(std::string_view key) const {
 std::string LocalPreferences::GetString(std::string_view key) const {
   if (const auto kept = memory_.find(key); kept != memory_.end()) return kept->second;
   if (storage_.isNull()) return "";
-  const auto stored = Attempt(storage_, "getItem", std::string(key));
+  const auto stored = AttemptCall(storage_, "getItem", std::string(key));
   return stored && stored->isString() ? stored->as<std::string>() : "";
 }
 

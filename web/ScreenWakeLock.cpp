@@ -7,12 +7,7 @@ namespace web {
 using emscripten::val;
 
 ScreenWakeLock::ScreenWakeLock()
-    : on_granted_([this](val sentinel) {
-        asking_ = false;
-        sentinel_ = std::move(sentinel);
-      }),
-      on_refused_([this](val) { asking_ = false; }),
-      visibility_(page::Document(), "visibilitychange", [this](val) {
+    : visibility_(page::Document(), "visibilitychange", [this](val) {
         if (wanted_ && !page::Hidden()) Request();
       }) {}
 
@@ -26,7 +21,13 @@ void ScreenWakeLock::Request() {
   if (wake_lock.isUndefined() || asking_ || !!page::Hidden()) return;
   if (!sentinel_.isNull() && !sentinel_["released"].as<bool>()) return;
   asking_ = true;
-  Then(wake_lock.call<val>("request", std::string("screen")), on_granted_, on_refused_);
+  promises_.Then(
+      wake_lock.call<val>("request", std::string("screen")),
+      [this](val sentinel) {
+        asking_ = false;
+        sentinel_ = std::move(sentinel);
+      },
+      [this](val) { asking_ = false; });
 }
 
 }  // namespace web

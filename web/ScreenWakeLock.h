@@ -4,7 +4,7 @@
 
 #include "platform/Device.h"
 #include "web/EventListener.h"
-#include "web/JsCallback.h"
+#include "web/Promises.h"
 
 namespace web {
 
@@ -22,9 +22,8 @@ class ScreenWakeLock final : public platform::Device {
   bool wanted_ = false;
   bool asking_ = false;
   emscripten::val sentinel_ = emscripten::val::null();
-  JsCallback on_granted_;
-  JsCallback on_refused_;
   EventListener visibility_;
+  Promises promises_;
 };
 
 }  // namespace web

@@ -2,30 +2,34 @@
 
 #include <string>
 
-#include "engine/ScreenHost.h"
+#include <emscripten/val.h>
+
+#include "engine/Engine.h"
+#include "web/ConsoleDiagnostics.h"
 #include "web/CryptoRandom.h"
 #include "web/DomStage.h"
-#include "web/FrameClock.h"
 #include "web/LocalPreferences.h"
 #include "web/LocaleText.h"
+#include "web/PageClock.h"
 #include "web/ScreenWakeLock.h"
 #include "web/WebAdSdk.h"
 #include "web/WebAudio.h"
 
 namespace web {
 
-// The game in the page: the browser's services, the document's screens and the host
-// that runs the controller on show, its clock driven by the page's.
+// The game in the page: the browser's backend for the engine. Every tap and every
+// clock wake goes into the engine through its two doors, and each answer arms the
+// clock for the next wake.
 class WebApp {
  public:
   explicit WebApp(std::string ad_server_url);
 
-  // Opens the first screen.
+  // Opens the first screen; then the page no longer says it is starting.
   void Start();
 
  private:
-  void RunOperation(const std::string& operation);
-  void ReportMissingFields() const;
+  void OnTap(const engine::Control& control, const emscripten::val& event);
+  void OnWake(double now);
 
   LocalPreferences preferences_;
   CryptoRandom random_;
@@ -33,9 +37,10 @@ class WebApp {
   LocaleText text_;
   WebAdSdk ads_;
   WebAudio audio_;
+  ConsoleDiagnostics diagnostics_;
   DomStage stage_;
-  engine::ScreenHost host_;
-  FrameClock clock_;
+  PageClock clock_;
+  engine::Engine engine_;
 };
 
 }  // namespace web

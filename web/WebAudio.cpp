@@ -14,10 +14,7 @@ val NewContext() {
 
 }  // namespace
 
-WebAudio::WebAudio()
-    : context_(NewContext()),
-      on_resumed_([this](val) { gestures_.clear(); }),
-      on_refused_([](val) {}) {
+WebAudio::WebAudio() : context_(NewContext()) {
   if (!Available()) return;
   const val document = page::Document();
   for (const char* type : {"pointerup", "touchend", "keydown", "click"}) {
@@ -37,7 +34,7 @@ void WebAudio::Resume() {
     gestures_.clear();
     return;
   }
-  Then(context_.call<val>("resume"), on_resumed_, on_refused_);
+  promises_.Then(context_.call<val>("resume"), [this](val) { gestures_.clear(); });
 }
 
 }  // namespace web

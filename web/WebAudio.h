@@ -8,6 +8,7 @@
 #include <emscripten/val.h>
 
 #include "web/EventListener.h"
+#include "web/Promises.h"
 #include "web/WebSoundClip.h"
 
 namespace web {
@@ -28,8 +29,7 @@ class WebAudio {
   emscripten::val context_;
   std::map<std::string, std::unique_ptr<WebSoundClip>> clips_;
   std::vector<std::unique_ptr<EventListener>> gestures_;
-  JsCallback on_resumed_;
-  JsCallback on_refused_;
+  Promises promises_;
 };
 
 }  // namespace web

@@ -6,7 +6,7 @@
 
 #include "platform/Ads.h"
 #include "web/AdOverlay.h"
-#include "web/JsCallback.h"
+#include "web/Promises.h"
 
 namespace web {
 
@@ -22,19 +22,14 @@ class WebInterstitial final : public platform::Interstitial {
   void Show() override;
 
  private:
-  void OnResponse(emscripten::val response);
-  void OnCreative(emscripten::val creative);
+  void OnCreative(const emscripten::val& creative, const std::string& base_url);
 
   AdOverlay& overlay_;
   std::string creative_url_;
-  std::string base_url_;
   AdCreative creative_;
   emscripten::val image_ = emscripten::val::undefined();
   bool loaded_ = false;
-  JsCallback on_response_;
-  JsCallback on_creative_;
-  JsCallback on_image_;
-  JsCallback on_failure_;
+  Promises promises_;
 };
 
 }  // namespace web

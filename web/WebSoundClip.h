@@ -5,7 +5,7 @@
 #include <emscripten/val.h>
 
 #include "platform/Audio.h"
-#include "web/JsCallback.h"
+#include "web/Promises.h"
 
 namespace web {
 
@@ -20,14 +20,9 @@ class WebSoundClip final : public platform::SoundClip {
   const emscripten::val& Buffer() const { return buffer_; }
 
  private:
-  void OnResponse(emscripten::val response);
-
   emscripten::val context_;
   emscripten::val buffer_ = emscripten::val::undefined();
-  JsCallback on_response_;
-  JsCallback on_bytes_;
-  JsCallback on_decoded_;
-  JsCallback on_failure_;
+  Promises promises_;
 };
 
 }  // namespace web

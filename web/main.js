@@ -1,18 +1,12 @@
 // Starts the game's WebAssembly module and, on a secure origin, the offline cache.
+// Until the game has started, the page says so (aria-busy on <body>, which the game
+// clears) and its controls do nothing; a start that fails is reported.
 import createGame from './charades.js';
 import './ad-link.js';
 
-// C++ built without exceptions cannot catch a JavaScript throw (refused storage, a bad
-// URL), so it calls such methods through this and reads the outcome.
-function attempt(target, method, ...args) {
-  try {
-    return { ok: true, value: target[method](...args) };
-  } catch {
-    return { ok: false };
-  }
-}
-
-createGame({ attempt });
+createGame().catch((error) => {
+  console.error('Film Tahmin could not start:', error);
+});
 
 if ('serviceWorker' in navigator) {
   navigator.serviceWorker.register('sw.js').catch(() => {});

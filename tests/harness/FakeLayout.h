@@ -1,13 +1,14 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <variant>
+#include <vector>
 
 #include "engine/Layout.h"
 #include "fakes/FakeAudio.h"
@@ -16,16 +17,22 @@
 
 namespace harness {
 
-// One opened screen: a fake of the right kind for every name it was given, and the
-// audio source of the screen's controller object. Find* answer only for that kind.
+// One opened screen: a fake of the right kind for every name it was given, the
+// controls it offers and where they sit, and the audio source of the screen's
+// controller object. Find* answer only for that kind.
 class FakeLayout final : public engine::Layout {
  public:
-  // A layout with one fake per field of the controller's contract, named by field.
+  // A layout with one fake per field of the controller's contract, named by field,
+  // shaped like the web layout of that screen (PageLayout.h).
   template <class Controller>
-  static std::unique_ptr<FakeLayout> For();
+  static std::unique_ptr<FakeLayout> For(std::string_view screen);
 
   template <class Reference>
   void Add(std::string_view name);
+  // A control that runs `operation`, inside the named fields (outermost first).
+  void AddControl(std::string_view operation, const std::vector<std::string_view>& holders);
+  // Whether a player can reach the control of `operation`: every field around it shown.
+  bool Reachable(std::string_view operation) const;
 
   platform::Element* FindElement(std::string_view name) override { return Find(elements_, name); }
   platform::TextLabel* FindLabel(std::string_view name) override { return Find(labels_, name); }
@@ -34,6 +41,8 @@ class FakeLayout final : public engine::Layout {
   platform::Dropdown* FindDropdown(std::string_view name) override { return Find(dropdowns_, name); }
   const platform::Sprite* FindSprite(std::string_view name) override { return Find(sprites_, name); }
   const platform::SoundClip* FindClip(std::string_view name) override { return Find(clips_, name); }
+  bool HasField(std::string_view name) override { return kinds_.contains(name); }
+  std::vector<std::string> Operations() override;
   platform::AudioSource& Audio() override { return audio_; }
 
   // For the tests; an unknown name throws, which fails the test.
@@ -44,6 +53,8 @@ class FakeLayout final : public engine::Layout {
   fakes::FakeDropdown& Dropdown(std::string_view name) { return Get(dropdowns_, name); }
   const fakes::FakeSprite& Sprite(std::string_view name) { return Get(sprites_, name); }
   fakes::FakeAudioSource& Source() { return audio_; }
+  // The shown state of the element, label, entry, picture or list of that name.
+  fakes::ShowState& Showable(std::string_view name) const;
 
  private:
   template <class T>
@@ -61,8 +72,11 @@ class FakeLayout final : public engine::Layout {
     return *found;
   }
   template <class T, class... Args>
-  static void Put(Named<T>& all, std::string_view name, Args&&... args) {
-    all.insert_or_assign(std::string(name), std::make_unique<T>(std::forward<Args>(args)...));
+  T& Put(Named<T>& all, std::string_view name, Args&&... args) {
+    kinds_.emplace(name);
+    auto& held = all[std::string(name)];
+    held = std::make_unique<T>(std::forward<Args>(args)...);
+    return *held;
   }
 
   Named<fakes::FakeElement> elements_;
@@ -72,6 +86,9 @@ class FakeLayout final : public engine::Layout {
   Named<fakes::FakeDropdown> dropdowns_;
   Named<fakes::FakeSprite> sprites_;
   Named<fakes::FakeClip> clips_;
+  std::map<std::string, fakes::ShowState*, std::less<>> showable_;
+  std::set<std::string, std::less<>> kinds_;
+  std::map<std::string, std::vector<std::string>, std::less<>> controls_;
   fakes::FakeAudioSource audio_;
 };
 
@@ -85,17 +102,19 @@ struct Referenced<T* Controller::*> {
 
 template <class Reference>
 void FakeLayout::Add(std::string_view name) {
-  if constexpr (std::is_same_v<Reference, platform::Element>) Put(elements_, name);
-  if constexpr (std::is_same_v<Reference, platform::TextLabel>) Put(labels_, name);
-  if constexpr (std::is_same_v<Reference, platform::TextEntry>) Put(entries_, name);
-  if constexpr (std::is_same_v<Reference, platform::Picture>) Put(pictures_, name);
-  if constexpr (std::is_same_v<Reference, platform::Dropdown>) Put(dropdowns_, name);
+  if constexpr (std::is_same_v<Reference, platform::Element>) showable_[std::string(name)] = &Put(elements_, name);
+  if constexpr (std::is_same_v<Reference, platform::TextLabel>) showable_[std::string(name)] = &Put(labels_, name);
+  if constexpr (std::is_same_v<Reference, platform::TextEntry>) showable_[std::string(name)] = &Put(entries_, name);
+  if constexpr (std::is_same_v<Reference, platform::Picture>) showable_[std::string(name)] = &Put(pictures_, name);
+  if constexpr (std::is_same_v<Reference, platform::Dropdown>) showable_[std::string(name)] = &Put(dropdowns_, name);
   if constexpr (std::is_same_v<Reference, platform::Sprite>) Put(sprites_, name, name);
   if constexpr (std::is_same_v<Reference, platform::SoundClip>) Put(clips_, name, name);
 }
 
+void ShapeLikeThePage(FakeLayout& layout, std::string_view screen);
+
 template <class Controller>
-std::unique_ptr<FakeLayout> FakeLayout::For() {
+std::unique_ptr<FakeLayout> FakeLayout::For(std::string_view screen) {
   auto layout = std::make_unique<FakeLayout>();
   for (const auto& field : Controller::Contract().fields) {
     std::visit(
@@ -104,6 +123,7 @@ std::unique_ptr<FakeLayout> FakeLayout::For() {
         },
         field.member);
   }
+  ShapeLikeThePage(*layout, screen);
   return layout;
 }
 

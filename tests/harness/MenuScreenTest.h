@@ -27,13 +27,15 @@ class MenuScreenTest : public ::testing::Test {
   fakes::FakePreferences::Value Stored(std::string_view key) {
     return app_.Store().Contents().at(std::string(key));
   }
-  // Chooses options of both drop-down lists the way their change events would.
+  // With the settings panel open: chooses options of both drop-down lists the way their
+  // change events would.
   void Choose(std::int32_t time_option, std::int32_t pass_option) {
     app_.Screen().Dropdown("dropdown").Select(time_option);
     app_.Press("timeSettings");
     app_.Screen().Dropdown("dropdown2").Select(pass_option);
     app_.Press("pasSettings");
   }
+  // With the settings panel open: types both names and saves.
   void SaveNames(std::string_view a, std::string_view b) {
     app_.Screen().Entry("atakimi").Type(a);
     app_.Screen().Entry("btakimi").Type(b);

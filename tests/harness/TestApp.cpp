@@ -2,31 +2,30 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
-#include "engine/GameScreens.h"
+#include "app/GameScreens.h"
 
 namespace harness {
 
-engine::Layout* TestApp::TestStage::Open(std::string_view screen) {
-  if (screen == "menu") {
-    layouts_.push_back(FakeLayout::For<menu_kontrol>());
-  } else if (screen == "oyun") {
-    layouts_.push_back(FakeLayout::For<Start_Game>());
-  } else {
-    return nullptr;
-  }
-  return layouts_.back().get();
+engine::Layout* TestStage::Open(std::string_view screen) {
+  std::unique_ptr<FakeLayout> layout;
+  if (screen == "menu") layout = FakeLayout::For<menu_kontrol>(screen);
+  if (screen == "oyun") layout = FakeLayout::For<Start_Game>(screen);
+  current_ = layout.get();
+  if (layout) layouts_.push_back(std::move(layout));
+  return current_;
 }
 
-TestApp::TestApp(platform::Random* random)
-    : host_(stage_, {store_, random ? *random : random_, device_, text_, ads_},
-            engine::GameScreens()) {}
-
-void TestApp::OpenMenu() {
-  host_.Load("menu");
-  ExpectNothingMissing();
+FakeLayout& TestStage::Last() const {
+  if (layouts_.empty()) throw std::logic_error("no screen opened");
+  return *layouts_.back();
 }
+
+TestApp::TestApp(platform::Random* random) : draws_(random ? *random : random_) {}
+
+void TestApp::OpenMenu() { Open("menu"); }
 
 void TestApp::OpenGame(const StoredSettings& settings) {
   store_.SetInt("sure", settings.sure);
@@ -34,41 +33,58 @@ void TestApp::OpenGame(const StoredSettings& settings) {
   store_.SetString("atakimi", settings.atakimi);
   store_.SetString("btakimi", settings.btakimi);
   store_.ClearLog();
-  host_.Load("oyun");
-  ExpectNothingMissing();
+  Open("oyun");
+}
+
+void TestApp::Open(std::string_view screen) {
+  engine_.reset();
+  engine_ = std::make_unique<engine::Engine>(
+      engine::Backend{store_, draws_, device_, text_, ads_, stage_, diagnostics_},
+      app::GameScreens(), std::string(screen));
+  WakeAt(now_);
 }
 
 void TestApp::Press(std::string_view operation) {
-  EXPECT_TRUE(host_.Run(operation)) << "no operation " << operation;
-  ExpectNothingMissing();
+  EXPECT_TRUE(Screen().Reachable(operation))
+      << "the layout does not show the control of " << operation << " now";
+  TapAt(operation, now_);
 }
 
-void TestApp::AdvanceClock(double seconds) {
-  host_.AdvanceClock(seconds);
-  ExpectNothingMissing();
+void TestApp::TapAt(std::string_view operation, double time) {
+  Tap(LayoutControl(stage_, Screen(), operation), time);
 }
+
+void TestApp::PressIgnoringLayout(std::string_view operation) {
+  Tap(ControlShownAnywhere(operation), now_);
+}
+
+void TestApp::Tap(const engine::Control& control, double time) {
+  next_wake_ = Running().Tap(control, time);
+  now_ = std::max(now_, time);
+}
+
+void TestApp::WakeAt(double time) {
+  next_wake_ = Running().Wake(time);
+  now_ = std::max(now_, time);
+}
+
+std::string_view TestApp::CurrentScreen() const { return Running().CurrentScreen(); }
 
 Start_Game& TestApp::Game() {
-  auto* game = host_.CurrentController<Start_Game>();
+  auto* game = Running().CurrentController<Start_Game>();
   if (game == nullptr) throw std::logic_error("the game screen is not on show");
   return *game;
 }
 
 menu_kontrol& TestApp::Menu() {
-  auto* menu = host_.CurrentController<menu_kontrol>();
+  auto* menu = Running().CurrentController<menu_kontrol>();
   if (menu == nullptr) throw std::logic_error("the menu screen is not on show");
   return *menu;
 }
 
-FakeLayout& TestApp::Screen() {
-  if (layouts_.empty()) throw std::logic_error("no screen opened");
-  return *layouts_.back();
-}
-
-void TestApp::ExpectNothingMissing() {
-  std::string missing;
-  for (std::string_view name : host_.MissingFields()) missing += std::string(name) + " ";
-  EXPECT_TRUE(missing.empty()) << "layout lacks: " << missing;
+engine::Engine& TestApp::Running() const {
+  if (!engine_) throw std::logic_error("no screen opened");
+  return *engine_;
 }
 
 }  // namespace harness

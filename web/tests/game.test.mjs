@@ -210,8 +210,10 @@ test('a thread that was busy gets every missed tick at once', async () => {
   const { page } = game;
   await toGame(page);
   await startTurn(page);
-  // fastForward fires the pending timeout once, as a late wake would.
+  // fastForward fires the pending timeout once, as a late wake would; a late wake
+  // waits a moment for the taps that may still be on their way.
   await page.clock.fastForward(3000);
+  await page.clock.runFor(100);
   assert.equal(await text(page, 'time_text'), '176');
   await game.close();
 });

@@ -42,9 +42,13 @@ export async function startSite({ root = distDir } = {}) {
   };
 }
 
-// A phone page on the menu, its clock under the test's control. `allowFailedLoads`
-// names addresses whose failed loads are the point of the test.
-export async function openGame(site, { contextOptions = {}, allowFailedLoads = null, beforeLoad } = {}) {
+// A phone page on the menu once the game has started, its clock under the test's
+// control (`realClock`: the browser's own). `allowFailedLoads` names addresses whose
+// failed loads are the point of the test; `rewritePage` serves the page's HTML changed.
+export async function openGame(site, {
+  contextOptions = {}, allowFailedLoads = null, beforeLoad, realClock = false, rewritePage,
+  waitForStart = true,
+} = {}) {
   const context = await site.browser.newContext({ ...phone, ...contextOptions });
   const page = await context.newPage();
   const errors = [];
@@ -54,10 +58,16 @@ export async function openGame(site, { contextOptions = {}, allowFailedLoads = n
     if (allowFailedLoads && allowFailedLoads.test(message.location().url)) return;
     errors.push(`console: ${message.text()}`);
   });
-  await page.clock.install();
+  if (!realClock) await page.clock.install();
+  if (rewritePage) {
+    await page.route(site.url, async (route) => {
+      const response = await route.fetch();
+      await route.fulfill({ response, body: rewritePage(await response.text()) });
+    });
+  }
   if (beforeLoad) await beforeLoad(page, context);
   await page.goto(site.url);
-  await page.locator('[data-op="oyun"]').waitFor();
+  if (waitForStart) await page.locator('body:not([aria-busy])').waitFor({ state: 'attached' });
   return {
     page,
     context,

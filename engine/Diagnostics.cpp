@@ -1,0 +1,27 @@
+#include "engine/Diagnostics.h"
+
+namespace engine {
+namespace {
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+}  // namespace
+
+std::string Describe(const Fault& fault) {
+  const std::string screen = "screen " + Quoted(fault.screen);
+  switch (fault.kind) {
+    case Fault::Kind::kUnknownOperation:
+      return screen + " has no operation " + Quoted(fault.name);
+    case Fault::Kind::kUnknownScreen:
+      return "no catalogue or layout holds screen " + Quoted(fault.name);
+    case Fault::Kind::kMissingField:
+      return screen + ": the layout has no field " + Quoted(fault.name) + " (" +
+             std::string(fault.field_kind) + ")";
+    case Fault::Kind::kWrongKindOfField:
+      return screen + ": layout field " + Quoted(fault.name) + " is not " +
+             std::string(fault.field_kind);
+  }
+  return screen + ": unknown fault";
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#include "harness/FakeLayout.h"
+
+#include "harness/PageLayout.h"
+
+namespace harness {
+
+void FakeLayout::AddControl(std::string_view operation,
+                            const std::vector<std::string_view>& holders) {
+  for (const auto holder : holders) Showable(holder);  // throws for a field it does not hold
+  controls_.insert_or_assign(std::string(operation),
+                             std::vector<std::string>(holders.begin(), holders.end()));
+}
+
+bool FakeLayout::Reachable(std::string_view operation) const {
+  const auto control = controls_.find(operation);
+  if (control == controls_.end()) return false;
+  for (const std::string& holder : control->second) {
+    if (!Showable(holder).Visible()) return false;
+  }
+  return true;
+}
+
+std::vector<std::string> FakeLayout::Operations() {
+  std::vector<std::string> operations;
+  for (const auto& [operation, holders] : controls_) operations.push_back(operation);
+  return operations;
+}
+
+fakes::ShowState& FakeLayout::Showable(std::string_view name) const {
+  const auto found = showable_.find(name);
+  if (found == showable_.end()) throw std::out_of_range("nothing shown as " + std::string(name));
+  return *found->second;
+}
+
+void ShapeLikeThePage(FakeLayout& layout, std::string_view screen) {
+  for (const HiddenAtLoad& hidden : kHiddenAtLoad) {
+    if (hidden.screen != screen) continue;
+    for (const auto field : hidden.fields) layout.Showable(field).StartHidden();
+  }
+  for (const ControlPlace& place : kControlPlaces) {
+    if (place.screen == screen) layout.AddControl(place.operation, place.holders);
+  }
+}
+
+}  // namespace harness

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Diagnostics.h"
+
+namespace harness {
+
+// Fails the test on every fault reported that the test did not say to expect, and, when
+// it goes, on every expected fault that was never reported.
+class TestDiagnostics final : public engine::Diagnostics {
+ public:
+  ~TestDiagnostics() override;
+
+  void Report(const engine::Fault& fault) override;
+  // The next report of this fault is what the test is about.
+  void Expect(engine::Fault fault);
+
+ private:
+  std::vector<engine::Fault> expected_;
+};
+
+}  // namespace harness

@@ -1,0 +1,11 @@
+#include "web/ConsoleDiagnostics.h"
+
+#include "web/Page.h"
+
+namespace web {
+
+void ConsoleDiagnostics::Report(const engine::Fault& fault) {
+  page::Console().call<void>("error", "Film Tahmin: " + engine::Describe(fault));
+}
+
+}  // namespace web

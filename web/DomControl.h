@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include <emscripten/val.h>
+
+#include "engine/Control.h"
+
+namespace web {
+
+// A [data-op] element a player used. It is on show while it is in the document and
+// neither it nor anything around it is hidden: the screen's other section, a panel
+// the controller hid, a fresh copy of the section put in its place.
+class DomControl final : public engine::Control {
+ public:
+  explicit DomControl(emscripten::val element);
+
+  std::string_view Operation() const override { return operation_; }
+  bool OnShow() const override;
+
+ private:
+  emscripten::val element_;
+  std::string operation_;
+};
+
+}  // namespace web

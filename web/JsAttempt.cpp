@@ -1,0 +1,41 @@
+#include "web/JsAttempt.h"
+
+namespace {
+
+using emscripten::val;
+using emscripten::EM_VAL;
+
+}  // namespace
+
+extern "C" {
+EM_VAL web_attempt_get(EM_VAL object, EM_VAL property);
+EM_VAL web_attempt_call(EM_VAL object, EM_VAL method, EM_VAL arguments);
+EM_VAL web_attempt_new_url(EM_VAL address, EM_VAL base);
+}
+
+namespace web {
+namespace {
+
+std::optional<val> Outcome(EM_VAL handle) {
+  const val outcome = val::take_ownership(handle);
+  if (!outcome["ok"].as<bool>()) return std::nullopt;
+  return outcome["value"];
+}
+
+}  // namespace
+
+std::optional<val> AttemptGet(const val& object, const std::string& property) {
+  return Outcome(web_attempt_get(object.as_handle(), val(property).as_handle()));
+}
+
+std::optional<val> AttemptCallWith(const val& object, const std::string& method,
+                                   const val& arguments) {
+  return Outcome(
+      web_attempt_call(object.as_handle(), val(method).as_handle(), arguments.as_handle()));
+}
+
+std::optional<val> AttemptNewUrl(const std::string& address, const std::string& base) {
+  return Outcome(web_attempt_new_url(val(address).as_handle(), val(base).as_handle()));
+}
+
+}  // namespace web

@@ -1,0 +1,35 @@
+// The JavaScript half of JsAttempt.h, linked with --js-library. Built without
+// exceptions, the C++ side cannot catch a JavaScript throw, so these catch it and answer
+// {'ok': true, 'value': ...} or {'ok': false}. Quoted names survive Closure.
+mergeInto(LibraryManager.library, {
+  $attemptOutcome__deps: ['$Emval'],
+  $attemptOutcome: function (operation) {
+    try {
+      return Emval.toHandle({ 'ok': true, 'value': operation() });
+    } catch (error) {
+      return Emval.toHandle({ 'ok': false });
+    }
+  },
+
+  web_attempt_get__deps: ['$attemptOutcome', '$Emval'],
+  web_attempt_get: function (object, property) {
+    return attemptOutcome(function () {
+      return Emval.toValue(object)[Emval.toValue(property)];
+    });
+  },
+
+  web_attempt_call__deps: ['$attemptOutcome', '$Emval'],
+  web_attempt_call: function (object, method, args) {
+    return attemptOutcome(function () {
+      var target = Emval.toValue(object);
+      return target[Emval.toValue(method)].apply(target, Emval.toValue(args));
+    });
+  },
+
+  web_attempt_new_url__deps: ['$attemptOutcome', '$Emval'],
+  web_attempt_new_url: function (address, base) {
+    return attemptOutcome(function () {
+      return new URL(Emval.toValue(address), Emval.toValue(base));
+    });
+  },
+});

@@ -1,0 +1,89 @@
+#include "web/PageClock.h"
+
+#include <algorithm>
+
+#include "web/Page.h"
+
+namespace web {
+namespace {
+
+using emscripten::val;
+
+// A timeout fires within a few milliseconds; later than this, the thread was busy.
+constexpr double kLateMs = 50.0;
+// A touch queued while the thread was busy reaches the page a few milliseconds after
+// the timer does; this leaves it room.
+constexpr double kSettleMs = 100.0;
+
+double PageMs() { return val::global("performance").call<double>("now"); }
+
+}  // namespace
+
+PageClock::PageClock(WakeHandler on_wake)
+    : on_wake_(std::move(on_wake)),
+      hidden_since_(page::Hidden() ? std::optional<double>(PageMs()) : std::nullopt),
+      on_timer_([this](val) { OnTimer(); }),
+      visibility_(page::Document(), "visibilitychange",
+                  [this](val) { OnVisibilityChange(); }) {}
+
+double PageClock::Now() const { return FromPageMs(hidden_since_.value_or(PageMs())); }
+
+double PageClock::TimeOf(const val& event) const {
+  return std::min(FromPageMs(event["timeStamp"].as<double>()), Now());
+}
+
+void PageClock::WakeAt(std::optional<double> time) {
+  wake_at_ = time;
+  settling_ = false;
+  Arm();
+}
+
+double PageClock::FromPageMs(double page_ms) const { return (page_ms - hidden_ms_) / 1000.0; }
+
+void PageClock::OnTimer() {
+  timeout_ = val::null();
+  frame_ = val::null();
+  if (!settling_ && wake_at_ && (Now() - *wake_at_) * 1000.0 > kLateMs) {
+    settling_ = true;
+    timeout_ = page::Window().call<val>("setTimeout", on_timer_.Function(), kSettleMs,
+                                        val::undefined());
+    return;
+  }
+  settling_ = false;
+  on_wake_(Now());
+}
+
+void PageClock::OnVisibilityChange() {
+  if (page::Hidden() == hidden_since_.has_value()) return;
+  if (page::Hidden()) {
+    hidden_since_ = PageMs();
+    Disarm();
+    return;
+  }
+  hidden_ms_ += PageMs() - *hidden_since_;
+  hidden_since_.reset();
+  Arm();
+}
+
+void PageClock::Arm() {
+  Disarm();
+  if (hidden_since_ || !wake_at_) return;
+  const double delay_ms = (*wake_at_ - Now()) * 1000.0;
+  const val window = page::Window();
+  if (delay_ms <= 0.0) {
+    frame_ = window.call<val>("requestAnimationFrame", on_timer_.Function());
+  } else {
+    // The extra argument gives the callback its one parameter.
+    timeout_ = window.call<val>("setTimeout", on_timer_.Function(), delay_ms, val::undefined());
+  }
+}
+
+void PageClock::Disarm() {
+  const val window = page::Window();
+  if (!timeout_.isNull()) window.call<void>("clearTimeout", timeout_);
+  if (!frame_.isNull()) window.call<void>("cancelAnimationFrame", frame_);
+  timeout_ = val::null();
+  frame_ = val::null();
+}
+
+}  // namespace web

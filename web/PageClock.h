@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <emscripten/val.h>
+
+#include "web/EventListener.h"
+#include "web/JsCallback.h"
+
+namespace web {
+
+// The engine's time base in the page, in seconds: the page's clock (performance.now(),
+// the base of every event's timeStamp) less the time the page spent hidden, so that
+// while the page is hidden the game's time stands still and resumes where it was. It
+// wakes the engine when asked: by a timeout, or on the next frame for a time already
+// reached. A wake that comes late (a busy thread) first waits a moment, because the
+// taps that happened meanwhile reach the page only after the timer: they must reach
+// the engine before the ticks they came before.
+class PageClock {
+ public:
+  using WakeHandler = std::function<void(double now)>;
+
+  explicit PageClock(WakeHandler on_wake);
+
+  double Now() const;
+  // When an event happened, on the same base; never later than now.
+  double TimeOf(const emscripten::val& event) const;
+  // Replaces the wake asked for before; nullopt: no wake.
+  void WakeAt(std::optional<double> time);
+
+ private:
+  double FromPageMs(double page_ms) const;
+  void OnTimer();
+  void OnVisibilityChange();
+  void Arm();
+  void Disarm();
+
+  WakeHandler on_wake_;
+  double hidden_ms_ = 0.0;               // all the time spent hidden so far
+  std::optional<double> hidden_since_;   // page time it was hidden at, while hidden
+  std::optional<double> wake_at_;
+  bool settling_ = false;
+  emscripten::val timeout_ = emscripten::val::null();
+  emscripten::val frame_ = emscripten::val::null();
+  JsCallback on_timer_;
+  EventListener visibility_;
+};
+
+}  // namespace web

@@ -1,0 +1,113 @@
+// Faults between the game and its page, each reported on the console while play goes
+// on: a control whose operation no controller has, a field that is missing or bound to
+// the wrong kind of element, a module that cannot start. Until the game has started,
+// the page says it is starting and its controls do nothing.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { setTimeout as sleep } from 'node:timers/promises';
+import { op, openGame, screenshot, shown, startSite, startTurn, text, toGame } from './harness.mjs';
+
+let site;
+before(async () => { site = await startSite(); });
+after(async () => { await site.close(); });
+
+// Takes the page's errors that start with `prefix` off the list, which must then hold
+// nothing else when the page closes.
+function takeErrors(game, prefix) {
+  const taken = game.errors.filter((error) => error.startsWith(`console: ${prefix}`));
+  game.errors.splice(0, game.errors.length, ...game.errors.filter((error) => !taken.includes(error)));
+  return taken;
+}
+
+const layoutFaults = [
+  {
+    fault: 'a renamed data-op',
+    edit: (html) => html.replace('data-op="dogru"', 'data-op="dogruu"'),
+    report: 'screen "oyun" has no operation "dogruu"',
+  },
+  {
+    fault: 'a <p> bound as a text entry',
+    edit: (html) => html.replace(/<input data-field="atakimi"[^>]*>/, '<p data-field="atakimi"></p>'),
+    report: 'screen "menu": layout field "atakimi" is not a text entry',
+  },
+  {
+    fault: 'a <p> bound as a sound clip',
+    edit: (html) => html.replace(/<audio data-field="timeout"([^>]*)><\/audio>/, '<p data-field="timeout"$1></p>'),
+    report: 'screen "oyun": layout field "timeout" is not a sound clip',
+  },
+  {
+    fault: 'a missing field',
+    edit: (html) => html.replace('data-field="skor_panel"', 'data-panel="skor"'),
+    report: 'screen "oyun": the layout has no field "skor_panel" (an element)',
+  },
+];
+
+for (const { fault, edit, report } of layoutFaults) {
+  test(`${fault} is reported, and the game plays on`, async () => {
+    const game = await openGame(site, { rewritePage: edit });
+    const { page } = game;
+    await op(page, 'ayar').tap();
+    await op(page, 'kaydet').tap();
+    await toGame(page);
+    assert.equal(await text(page, 'team_name'), 'A');
+    await startTurn(page);
+    assert.equal(await text(page, 'time_text'), '179');
+    await op(page, 'skor').tap();
+    await op(page, 'pas').tap();
+    assert.deepEqual(takeErrors(game, 'Film Tahmin:'), [`console: Film Tahmin: ${report}`]);
+    await game.close();
+  });
+}
+
+test('a tap on a control whose operation no controller has is reported and runs nothing', async () => {
+  const game = await openGame(site, { rewritePage: (html) => html.replace('data-op="dogru"', 'data-op="dogruu"') });
+  const { page } = game;
+  await toGame(page);
+  await startTurn(page);
+  takeErrors(game, 'Film Tahmin:');
+  await op(page, 'dogruu').tap();
+  assert.deepEqual(takeErrors(game, 'Film Tahmin:'), ['console: Film Tahmin: screen "oyun" has no operation "dogruu"']);
+  assert.equal(await text(page, 'Apuan'), 'A = 0');
+  assert.equal(await shown(page, 'start_time'), true);
+  await game.close();
+});
+
+test('until the game has started the page says so and its controls do nothing', async () => {
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  const game = await openGame(site, {
+    waitForStart: false,
+    beforeLoad: (page) => page.route('**/charades.wasm', async (route) => {
+      await held;
+      await route.continue();
+    }),
+  });
+  const { page } = game;
+  await page.locator('[data-op="oyun"]').waitFor();
+  assert.equal(await page.locator('body').getAttribute('aria-busy'), 'true');
+  await screenshot(page, 'menu-starting');
+  await op(page, 'oyun').tap();
+  assert.equal(await page.locator('[data-screen="oyun"]').isVisible(), false, 'the tap did nothing');
+  release();
+  await page.locator('body:not([aria-busy])').waitFor({ state: 'attached' });
+  await toGame(page);
+  assert.equal(await page.locator('[data-screen="oyun"]').isVisible(), true);
+  await game.close();
+});
+
+test('a module that cannot start is reported, and the page stays starting', async () => {
+  const game = await openGame(site, {
+    waitForStart: false,
+    beforeLoad: (page) => page.route('**/charades.wasm', (route) => route.fulfill({
+      status: 200, contentType: 'application/wasm', body: 'not a module',
+    })),
+  });
+  const { page } = game;
+  await page.locator('[data-op="oyun"]').waitFor();
+  for (let attempt = 0; attempt < 50 && game.errors.length === 0; attempt += 1) await sleep(100);
+  assert.equal(takeErrors(game, 'Film Tahmin could not start:').length, 1);
+  assert.equal(await page.locator('body').getAttribute('aria-busy'), 'true');
+  await op(page, 'oyun').tap();
+  assert.equal(await page.locator('[data-screen="oyun"]').isVisible(), false);
+  await game.close();
+});
