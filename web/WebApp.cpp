@@ -16,6 +16,7 @@ WebApp::WebApp(std::string ad_server_url)
 void WebApp::Start() {
   OnWake(clock_.Now());
   page::Document()["body"].call<void>("removeAttribute", std::string("aria-busy"));
+  load_clips_.emplace([this] { stage_.LoadClips(); });
 }
 
 void WebApp::OnTap(const engine::Control& control, const emscripten::val& event) {
