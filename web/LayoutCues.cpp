@@ -12,7 +12,7 @@ namespace {
 
 using emscripten::val;
 
-constexpr const char* kCuedOnShow = "[data-announce], [data-vibrate]";
+constexpr const char* kCuedOnShow = "[data-announce], [data-vibrate-on-show]";
 
 val Changes() {
   val options = val::object();
@@ -56,7 +56,7 @@ void LayoutCues::OnRecords(const val& records) {
 void LayoutCues::CameOnShow(const val& element) {
   if (!reach::Shown(element)) return;
   if (element.call<bool>("hasAttribute", std::string("data-announce"))) Announce(element["textContent"]);
-  Vibrate(VibrationOf(element));
+  Vibrate(VibrationOf(element, "data-vibrate-on-show"));
 }
 
 void LayoutCues::Changed(const val& label) {

@@ -12,7 +12,8 @@ namespace web {
 // - the text of a [data-announce] element when it comes on show (the time-up);
 // - the text of a [data-announce-count="N"] label when it changes to a count from N
 //   down to 1 (the clock's last seconds), so the rest of the count stays quiet.
-// A [data-vibrate] element buzzes the phone when it comes on show.
+// A [data-vibrate-on-show="ms"] element buzzes the phone when it comes on show (a clip
+// that buzzes each time it plays says so itself: WebSoundClip).
 class LayoutCues {
  public:
   LayoutCues();

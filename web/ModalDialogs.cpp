@@ -52,8 +52,16 @@ val FirstFocusable(const val& scope, const val& after = val::null()) {
 
 }  // namespace
 
+// The focus inside a dialog is not where the focus goes back to (a dialog may take the
+// focus itself before it is seen here).
 ModalDialogs::ModalDialogs()
-    : focus_in_(page::Document(), "focusin", [this](val event) { last_focused_ = event["target"]; }),
+    : focus_in_(page::Document(), "focusin",
+                [this](val event) {
+                  const val target = event["target"];
+                  if (target.call<val>("closest", std::string("[data-modal]")).isNull()) {
+                    last_focused_ = target;
+                  }
+                }),
       hidden_changes_(page::Document(), HiddenChanges(), [this](val) { Update(); }) {}
 
 void ModalDialogs::Update() {

@@ -16,8 +16,8 @@ void Vibrate(int milliseconds) {
   AttemptCall(navigator, "vibrate", milliseconds);
 }
 
-int VibrationOf(const val& element) {
-  const val value = element.call<val>("getAttribute", std::string("data-vibrate"));
+int VibrationOf(const val& element, const char* attribute) {
+  const val value = element.call<val>("getAttribute", std::string(attribute));
   if (!value.isString()) return 0;
   const std::string text = value.as<std::string>();
   int milliseconds = 0;

@@ -8,8 +8,8 @@ namespace web {
 // or when the browser refuses, nothing.
 void Vibrate(int milliseconds);
 
-// The buzz an element of the layout asks for in its data-vibrate (milliseconds); 0 for
+// The buzz an element of the layout asks for in the attribute (milliseconds); 0 for
 // none.
-int VibrationOf(const emscripten::val& element);
+int VibrationOf(const emscripten::val& element, const char* attribute);
 
 }  // namespace web

@@ -40,7 +40,7 @@ const WebSoundClip* WebAudio::Clip(const val& audio_element) {
   if (!url.isString() || url.as<std::string>().empty()) return nullptr;
   auto& clip = clips_[url.as<std::string>()];
   if (!clip) {
-    clip = std::make_unique<WebSoundClip>(url.as<std::string>(), VibrationOf(audio_element));
+    clip = std::make_unique<WebSoundClip>(url.as<std::string>(), VibrationOf(audio_element, "data-vibrate"));
     if (loading_) Load(*clip);
   }
   return clip.get();
