@@ -13,6 +13,7 @@
 #include "web/LayoutCues.h"
 #include "web/LocaleText.h"
 #include "web/ModalDialogs.h"
+#include "web/NextTask.h"
 #include "web/PageClock.h"
 #include "web/ScreenWakeLock.h"
 #include "web/WebAdSdk.h"
@@ -28,8 +29,9 @@ class WebApp {
  public:
   explicit WebApp(std::string ad_server_url);
 
-  // Opens the first screen; then the page no longer says it is starting, and once it
-  // is idle the sounds load.
+  // Opens the first screen in a task of its own (the module's start-up is long enough
+  // already); then the page no longer says it is starting, and once it is idle the
+  // sounds load.
   void Start();
 
  private:
@@ -48,6 +50,7 @@ class WebApp {
   LayoutCues cues_;
   PageClock clock_;
   engine::Engine engine_;
+  std::optional<NextTask> open_first_screen_;
   std::optional<WhenIdle> load_clips_;
 };
 

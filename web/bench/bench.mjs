@@ -4,6 +4,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
+import { setTimeout as sleep } from 'node:timers/promises';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { startStaticServer } from '../tools/StaticServer.mjs';
@@ -171,31 +172,44 @@ function watchTaps() {
   });
 }
 
+// Taps as a quick player makes them, a quarter of a second after the last one's frame,
+// straight on the button (no test-tool checks on the page's thread in between).
 async function measureTaps(browser, url) {
+  const tapCount = 200;
   const context = await browser.newContext(phone);
   await context.route('**/ads/**', (route) => route.abort());  // no overlay over the buttons
   await context.addInitScript(watchTaps);
   const page = await context.newPage();
   await page.goto(url);
+  await page.locator('body:not([aria-busy])').waitFor({ state: 'attached' });
   await page.locator('[data-op="ayar"]').tap();
   await page.locator('[data-field="dropdown2"]').selectOption({ index: 6 });
   await page.locator('[data-op="kaydet"]').tap();
   await page.locator('[data-op="oyun"]').tap();
+  await page.locator('[data-op="GameStart"]').tap();
+  const centre = async (operation) => {
+    const box = await page.locator(`[data-op="${operation}"]`).boundingBox();
+    return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+  };
+  const [pass, correct] = [await centre('pas'), await centre('dogru')];
+  await page.locator('[data-op="dogru"]').tap();
+  const start = await centre('GameStart');
   await throttle(page, { network: false });
   await page.evaluate(() => { window.__taps = []; });
   let measured = 0;
-  while (measured < 200) {
-    await page.locator('[data-op="GameStart"]').tap();
-    for (let pass = 0; pass < 6 && measured < 200; pass += 1) {
-      await page.locator('[data-op="pas"]').tap();
-      measured += 1;
-    }
-    if (measured < 200) {
-      await page.locator('[data-op="dogru"]').tap();
-      measured += 1;
-    }
+  const tap = async ({ x, y }) => {
+    await page.touchscreen.tap(x, y);
+    measured += 1;
+    await page.waitForFunction((count) => window.__taps.length >= count, measured);
+    await sleep(250);
+  };
+  while (measured < tapCount) {
+    await page.touchscreen.tap(start.x, start.y);
+    await page.locator('[data-op="pas"]').waitFor();
+    await sleep(250);
+    for (let passes = 0; passes < 6 && measured < tapCount; passes += 1) await tap(pass);
+    if (measured < tapCount) await tap(correct);
   }
-  await page.waitForFunction((count) => window.__taps.length >= count, measured);
   const taps = await page.evaluate(() => window.__taps);
   await context.close();
   console.log(`Tap on correct or pass to the next frame (CPU 4x slower, ${taps.length} taps)`);
@@ -220,6 +234,7 @@ async function measureDrift(browser, url) {
   await context.addInitScript(watchTicks);
   const page = await context.newPage();
   await page.goto(url);
+  await page.locator('body:not([aria-busy])').waitFor({ state: 'attached' });
   await page.locator('[data-op="oyun"]').tap();
   await page.locator('[data-op="GameStart"]').tap();
   await page.waitForTimeout(seconds * 1000 + 500);

@@ -58,7 +58,12 @@ export async function openGame(site, {
     if (allowFailedLoads && allowFailedLoads.test(message.location().url)) return;
     errors.push(`console: ${message.text()}`);
   });
-  if (!realClock) await page.clock.install();
+  // The faked clock stands still between the test's own steps (it would otherwise also
+  // run on in real time, and a slow machine would see ticks the test never asked for).
+  if (!realClock) {
+    await page.clock.install();
+    await page.clock.pauseAt(Date.now() + 1000);
+  }
   if (rewritePage) {
     await page.route(site.url, async (route) => {
       const response = await route.fetch();
