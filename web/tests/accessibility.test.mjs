@@ -14,7 +14,9 @@ before(async () => { site = await startSite(); });
 after(async () => { await site.close(); });
 
 // Every violation on the page as "rule: target", the page's whole document checked.
+// axe-core waits on timers of its own, so the page's faked clock runs meanwhile.
 async function violations(page) {
+  await page.clock.resume();
   if (!(await page.evaluate(() => 'axe' in window))) await page.addScriptTag({ path: axePath });
   const results = await page.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }));
   return results.violations.flatMap((violation) =>
