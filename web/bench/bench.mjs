@@ -49,14 +49,17 @@ function printSizes() {
     `${kb(Math.max(...filmBytes))} the largest, ${kb(filmBytes.reduce((a, b) => a + b, 0) / films.length)} on average`);
 }
 
-// Records when the menu became usable: the module ran the menu's start-up (it writes
-// the stored settings) and its play button is on show.
-function watchForMenu() {
+// Says on the console when the menu became usable: the module ran the menu's start-up
+// (it writes the stored settings) and its play button is on show. The console, because
+// waiting on the page with the test tool would run the tool's own scripts on the
+// page's (slowed) thread while it loads.
+const menuUsable = 'menu usable at ';
+function watchForMenu(mark) {
   localStorage.clear();
   const check = () => {
     const play = document.querySelector('[data-op="oyun"]');
     if (localStorage.getItem('sure') === '180' && play && play.offsetParent !== null) {
-      window.__menuReady = performance.now();
+      console.debug(mark + performance.now());
     } else {
       requestAnimationFrame(check);
     }
@@ -75,9 +78,11 @@ async function throttle(page, { cpu = 4, network = true } = {}) {
 }
 
 async function timeToMenu(page, url) {
+  const usable = page.waitForEvent('console', {
+    predicate: (message) => message.text().startsWith(menuUsable), timeout: 60000,
+  });
   await page.goto(url);
-  await page.waitForFunction(() => window.__menuReady !== undefined, null, { timeout: 60000 });
-  return page.evaluate(() => window.__menuReady);
+  return Number((await usable).text().slice(menuUsable.length));
 }
 
 // What one cold load transferred (encoded bytes, so gzip where the server gzips), by kind.
@@ -109,7 +114,7 @@ async function coldLoads(browser, url, runs) {
   let bytes = null;
   for (let run = 0; run < runs; run += 1) {
     const context = await browser.newContext({ ...phone, serviceWorkers: 'allow' });
-    await context.addInitScript(watchForMenu);
+    await context.addInitScript(watchForMenu, menuUsable);
     const page = await context.newPage();
     const cdp = await throttle(page);
     const tally = transferTally(cdp);
@@ -123,7 +128,7 @@ async function coldLoads(browser, url, runs) {
 
 async function warmLoads(browser, url) {
   const context = await browser.newContext({ ...phone, serviceWorkers: 'allow' });
-  await context.addInitScript(watchForMenu);
+  await context.addInitScript(watchForMenu, menuUsable);
   const page = await context.newPage();
   await throttle(page);
   await timeToMenu(page, url);
