@@ -52,7 +52,11 @@ export async function openGame(site, { contextOptions = {}, allowFailedLoads = n
     if (allowFailedLoads && allowFailedLoads.test(message.location().url)) return;
     errors.push(`console: ${message.text()}`);
   });
-  await page.clock.install();
+  // An installed clock still follows real time; paused, only the test moves it, however
+  // long the test's own steps take on a busy machine.
+  const start = Date.now();
+  await page.clock.install({ time: start });
+  await page.clock.pauseAt(start);
   if (beforeLoad) await beforeLoad(page, context);
   await page.goto(site.url);
   await page.locator('[data-op="oyun"]').waitFor();
