@@ -93,10 +93,22 @@ export async function launchWebKit({ locale }) {
   const toolbar = await driver.executeScript('return outerHeight - innerHeight');
   await driver.manage().window().setRect({ width: phone.width, height: phone.height + toolbar });
 
+  // Opening a screen puts a fresh copy of its section in place, so an element found a
+  // moment before may be gone: such a question is asked again of the new one.
+  const fresh = async (selector, question) => {
+    for (;;) {
+      const [element] = await driver.findElements(By.css(selector));
+      try {
+        return await question(element);
+      } catch (error) {
+        if (error.name !== 'StaleElementReferenceError') throw error;
+      }
+    }
+  };
   const find = async (selector) => {
-    const element = await driver.findElement(By.css(selector));
-    await driver.wait(() => element.isDisplayed(), 10_000, `${selector} shows`);
-    return element;
+    await driver.wait(() => fresh(selector, async (element) => element && element.isDisplayed()), 10_000,
+      `${selector} shows`);
+    return driver.findElement(By.css(selector));
   };
   return {
     goto: (url) => driver.get(url),
@@ -110,10 +122,7 @@ export async function launchWebKit({ locale }) {
       await element.sendKeys(text);
       await driver.wait(async () => await element.getProperty('value') === text, 10_000, `${selector} holds ${text}`);
     },
-    shown: async (selector) => {
-      const [element] = await driver.findElements(By.css(selector));
-      return element ? element.isDisplayed() : false;
-    },
+    shown: (selector) => fresh(selector, async (element) => (element ? element.isDisplayed() : false)),
     evaluate: (fn, argument) => driver.executeScript(`return (${fn})(arguments[0]);`, argument),
     screenshot: async (file) => {
       await driver.executeAsyncScript('requestAnimationFrame(() => requestAnimationFrame(arguments[0]));');
