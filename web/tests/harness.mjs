@@ -53,10 +53,10 @@ export async function openGame(site, { contextOptions = {}, allowFailedLoads = n
     errors.push(`console: ${message.text()}`);
   });
   // An installed clock still follows real time; paused, only the test moves it, however
-  // long the test's own steps take on a busy machine.
-  const start = Date.now();
-  await page.clock.install({ time: start });
-  await page.clock.pauseAt(start);
+  // long the test's own steps take on a busy machine. It pauses a minute on (it cannot
+  // go back to a moment already past); before the page loads no timer waits for it.
+  await page.clock.install();
+  await page.clock.pauseAt(Date.now() + 60_000);
   if (beforeLoad) await beforeLoad(page, context);
   await page.goto(site.url);
   await page.locator('[data-op="oyun"]').waitFor();
