@@ -238,6 +238,9 @@ export async function playThrough(driver, { url, engine, culture }) {
   assert.deepEqual(ticks.map((tick) => tick.text), [...labels, String(turnSeconds)],
     'every second once down to 0, then the clock reset for the next team');
   ticks.slice(0, -1).forEach((tick, index) => assertTickAt(tick, turnStart + index * 1000, `tick ${index}`));
+  const worst = Math.max(...ticks.slice(0, -1).map((tick, index) => Math.abs(tick.t - turnStart - index * 1000)));
+  console.log(`${engine}: ${turnSeconds} ticks, the worst ${worst.toFixed(1)} ms off its second; `
+    + `the turn took ${wallSeconds.toFixed(2)} s by the test's clock`);
   assert.ok(Math.abs(wallSeconds - (turnSeconds - 1)) < 1, `the turn took ${wallSeconds} s by the test's clock`);
   const clips = await player.startedSince(played, lengths);
   assert.deepEqual(clips.map((clip) => clip.clip), ['timeout'], 'the warning clip, once');
