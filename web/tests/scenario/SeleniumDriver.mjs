@@ -11,7 +11,10 @@ import { setTimeout as sleep } from 'node:timers/promises';
 import { promisify } from 'node:util';
 import { Builder, By } from 'selenium-webdriver';
 
-const miniBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+// Debian keeps it in the architecture's library folder.
+const miniBrowser = fs.readdirSync('/usr/lib')
+  .map((folder) => path.join('/usr/lib', folder, 'webkit2gtk-4.1', 'MiniBrowser'))
+  .find((file) => fs.existsSync(file));
 const phone = { width: 390, height: 844, scale: 3 };
 
 function freePort() {
@@ -41,7 +44,7 @@ function browserHome() {
   const home = fs.mkdtempSync(path.join(os.tmpdir(), 'webkit-play-'));
   fs.mkdirSync(path.join(home, 'gtk-3.0'));
   fs.writeFileSync(path.join(home, 'gtk-3.0', 'gtk.css'), '* { min-width: 0; padding: 0; }\n');
-    return home;
+  return home;
 }
 
 // The environment that gives the browser this locale; one not installed on the machine
@@ -65,7 +68,8 @@ async function untilServing(port) {
   throw new Error('WebKitWebDriver did not start');
 }
 
-export async function launchWebKit({ locale }) {
+// WebKitWebDriver on a display of its own, in the given locale; stop() ends them both.
+async function startDriverServer(locale) {
   const { xvfb, display } = await startDisplay();
   const home = browserHome();
   const port = await freePort();
@@ -78,21 +82,24 @@ export async function launchWebKit({ locale }) {
   };
   delete environment.LANGUAGE;
   const server = spawn('WebKitWebDriver', [`--port=${port}`], { env: environment, stdio: 'ignore' });
-  const stop = () => {
+  const kill = () => {
     server.kill();
     xvfb.kill();
   };
-  process.once('exit', stop);
+  process.once('exit', kill);
   await untilServing(port);
-  const driver = await new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities({
-    browserName: 'MiniBrowser',
-    'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] },
-  }).build();
-  // The window holds the toolbar too: the page gets the phone's size.
-  await driver.manage().window().setRect({ width: phone.width, height: phone.height });
-  const toolbar = await driver.executeScript('return outerHeight - innerHeight');
-  await driver.manage().window().setRect({ width: phone.width, height: phone.height + toolbar });
+  return {
+    url: `http://127.0.0.1:${port}`,
+    stop: () => {
+      kill();
+      process.off('exit', kill);
+      fs.rmSync(home, { recursive: true, force: true });
+    },
+  };
+}
 
+// The play-through's driver over a Selenium session.
+function playerDriver(driver, stop) {
   // Opening a screen puts a fresh copy of its section in place, so an element found a
   // moment before may be gone: such a question is asked again of the new one.
   const fresh = async (selector, question) => {
@@ -132,8 +139,19 @@ export async function launchWebKit({ locale }) {
     close: async () => {
       await driver.quit();
       stop();
-      process.off('exit', stop);
-      fs.rmSync(home, { recursive: true, force: true });
     },
   };
+}
+
+export async function launchWebKit({ locale }) {
+  const server = await startDriverServer(locale);
+  const driver = await new Builder().usingServer(server.url).withCapabilities({
+    browserName: 'MiniBrowser',
+    'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] },
+  }).build();
+  // The window holds the toolbar too: the page gets the phone's size.
+  await driver.manage().window().setRect({ width: phone.width, height: phone.height });
+  const toolbar = await driver.executeScript('return outerHeight - innerHeight');
+  await driver.manage().window().setRect({ width: phone.width, height: phone.height + toolbar });
+  return playerDriver(driver, server.stop);
 }

@@ -75,6 +75,10 @@ class Player {
     return tap.t;
   }
 
+  async startCount() {
+    return (await this.recorded()).starts.length;
+  }
+
   async ticksSince(moment) {
     return (await this.recorded()).ticks.filter((tick) => tick.t >= moment);
   }
@@ -101,14 +105,26 @@ function assertTickAt(tick, expected, what) {
 }
 
 export async function playThrough(driver, { url, engine, culture }) {
-  const player = new Player(driver, engine);
-  const [teamA, teamB] = culture.shown;
+  const party = { driver, engine, player: new Player(driver, engine), culture, teams: culture.shown };
   await driver.goto(url);
-  await player.openMenu();
+  await party.player.openMenu();
+  party.lengths = await openingMenu(party);
+  await soundAndAbout(party);
+  await chooseSettings(party);
+  await toTheGame(party);
+  await teamATurn(party);
+  await teamBTurnAndTheAd(party);
+  await turnToTimeUp(party);
+  await scores(party);
+  await leaveMidTurn(party);
+  await reload(party);
+}
+
+// The menu as it opens: a phone's size, defaults written, the main buttons, sound on,
+// and the engine decodes every clip. Returns the clips' lengths by name.
+async function openingMenu({ driver, player, engine }) {
   const { width, height } = await driver.evaluate(viewport);
   assert.deepEqual({ width, height }, { width: 390, height: 844 }, 'a phone\'s viewport');
-
-  // The menu as it opens: defaults written, the main buttons, sound on.
   assert.deepEqual(await driver.evaluate(storedSettings), defaults);
   await player.expectShown(['butonlar', 'seskapat'], ['ayarlar', 'hakkinda', 'sesac']);
   await player.screenshot('menu');
@@ -117,7 +133,10 @@ export async function playThrough(driver, { url, engine, culture }) {
     assert.equal(typeof seconds, 'number', `${engine} decodes ${clip}: ${seconds}`);
   }
   assert.deepEqual(Object.keys(lengths).sort(), ['ana_ses', 'ayar_ses', 'basla_ses', 'dogru_ses', 'timeout']);
+  return lengths;
+}
 
+async function soundAndAbout({ driver, player }) {
   await player.tap('ses_kapat');
   await player.expectShown(['sesac'], ['seskapat']);
   await player.screenshot('menu-sound-off');
@@ -130,8 +149,10 @@ export async function playThrough(driver, { url, engine, culture }) {
   await player.screenshot('about');
   await player.tap('ana_menu');
   await player.expectShown(['butonlar'], ['hakkinda']);
+}
 
-  // Settings: a longer turn picked, then the shortest after all; passes and names.
+// A longer turn picked, then the shortest after all; passes and names; saved.
+async function chooseSettings({ driver, player, culture }) {
   await player.tap('ayar');
   await player.expectShown(['ayarlar'], ['butonlar']);
   assert.deepEqual(await driver.evaluate(optionsOf, field('dropdown')),
@@ -146,19 +167,23 @@ export async function playThrough(driver, { url, engine, culture }) {
   await player.expectShown(['butonlar'], ['ayarlar']);
   assert.deepEqual(await driver.evaluate(storedSettings),
     { sure: String(turnSeconds), pas: String(passes), atakimi: culture.typed[0], btakimi: culture.typed[1] });
+}
 
-  // The game screen between turns.
-  let played = (await player.recorded()).starts.length;
+async function toTheGame({ driver, player, teams, lengths }) {
+  const played = await player.startCount();
   await player.tap('oyun');
   await until(() => player.shown('basla'), 'the start button');
   await player.expectShown(['basla'], ['start_time', 'pause', 'dialog_panel', 'skor_panel', 'stopButton']);
-  await player.expectTexts({ team_name: teamA, pas_isim: `PAS HAKKI = ${passes}`, time_text: '' });
+  await player.expectTexts({ team_name: teams[0], pas_isim: `PAS HAKKI = ${passes}`, time_text: '' });
   assert.equal(await driver.evaluate(backgroundOf, field('arkaplan')), betweenTurns);
   assert.deepEqual(await player.startedSince(played, lengths), [{ clip: 'basla_ses', stopped: false }],
     'the play button\'s clip');
   await player.screenshot('game-between-turns');
+}
 
-  // Team A's turn: passes run out, a busy thread, a pause, a correct answer.
+// Passes run out, the main thread is busy a while, a pause, a correct answer.
+async function teamATurn(party) {
+  const { driver, player, teams, lengths } = party;
   await player.tap('GameStart');
   await until(async () => await player.text('time_text') === String(turnSeconds - 1), 'the first tick');
   await player.expectShown(['start_time', 'stopButton'], ['basla']);
@@ -174,6 +199,21 @@ export async function playThrough(driver, { url, engine, culture }) {
   await player.tap('pas');
   await player.expectTexts({ pas_isim: 'PAS HAKKI = 0', film_isim: lastFilm });
 
+  await busyThread(party);
+  await pauseAndResume(party);
+
+  const played = await player.startCount();
+  await player.tap('dogru');
+  await player.expectTexts({
+    Apuan: `${teams[0]} = 1`, team_name: teams[1], time_text: String(turnSeconds), pas_isim: `PAS HAKKI = ${passes}`,
+  });
+  await player.expectShown(['basla'], ['start_time', 'stopButton']);
+  assert.deepEqual((await player.startedSince(played, lengths)).map((start) => start.clip), ['dogru_ses']);
+}
+
+// Just after a tick the thread is kept busy past two more: both run the moment it is
+// free, and the next one comes on its second all the same.
+async function busyThread({ driver, player }) {
   const start = await player.tapTime('GameStart');
   const before = await player.text('time_text');
   await until(async () => await player.text('time_text') !== before, 'a tick');
@@ -186,7 +226,9 @@ export async function playThrough(driver, { url, engine, culture }) {
     assert.ok(tick.t - busyEnd < 150, `a missed tick ran ${Math.round(tick.t - busyEnd)} ms after the thread was free`);
   }
   assertTickAt(caughtUp[2], start + (turnSeconds - 1 - Number(caughtUp[2].text)) * 1000, 'the tick after catching up');
+}
 
+async function pauseAndResume({ player }) {
   await player.tap('stop');
   await player.expectShown(['pause'], ['start_time', 'basla']);
   const paused = await player.text('time_text');
@@ -203,20 +245,14 @@ export async function playThrough(driver, { url, engine, culture }) {
     'the resume costs a second, then the clock runs on');
   assertTickAt(resumed[0], resumedAt, 'the tick at the resume');
   assertTickAt(resumed[1], resumedAt + 1000, 'the tick after it');
+}
 
-  played = (await player.recorded()).starts.length;
-  await player.tap('dogru');
-  await player.expectTexts({
-    Apuan: `${teamA} = 1`, team_name: teamB, time_text: String(turnSeconds), pas_isim: `PAS HAKKI = ${passes}`,
-  });
-  await player.expectShown(['basla'], ['start_time', 'stopButton']);
-  assert.deepEqual((await player.startedSince(played, lengths)).map((start) => start.clip), ['dogru_ses']);
-
-  // Team B scores and the interstitial team A's answer asked for shows.
+// Team B scores and the interstitial team A's answer asked for shows, then closes.
+async function teamBTurnAndTheAd({ driver, player, teams }) {
   await player.tap('GameStart');
   await sleep(1000);
   await player.tap('dogru');
-  await player.expectTexts({ Bpuan: `${teamB} = 1`, team_name: teamA });
+  await player.expectTexts({ Bpuan: `${teams[1]} = 1`, team_name: teams[0] });
   await until(() => driver.shown('[data-ad="interstitial"]'), 'the interstitial');
   assert.match(await driver.evaluate(textOf, '[data-ad="text"]'), /TEST/);
   assert.ok(await driver.evaluate(pictureShows, '[data-ad="image"]'), 'the creative\'s picture shows');
@@ -224,10 +260,12 @@ export async function playThrough(driver, { url, engine, culture }) {
   await driver.tap('[data-ad="close"]');
   assert.equal(await driver.shown('[data-ad="interstitial"]'), false);
   await player.expectShown(['basla'], []);
+}
 
-  // Team A's turn runs to its time-up: every tick on its second by the page's clock,
-  // and the whole turn as long as the test's own clock says.
-  played = (await player.recorded()).starts.length;
+// Team A's turn runs to its time-up: every tick on its second by the page's clock,
+// and the whole turn as long as the test's own clock says.
+async function turnToTimeUp({ driver, player, engine, teams, lengths }) {
+  const played = await player.startCount();
   const wallStart = performance.now();
   await player.tap('GameStart');
   await until(() => player.shown('dialog_panel'), 'the time-up', { timeout: (turnSeconds + 20) * 1000 });
@@ -245,23 +283,27 @@ export async function playThrough(driver, { url, engine, culture }) {
   const clips = await player.startedSince(played, lengths);
   assert.deepEqual(clips.map((clip) => clip.clip), ['timeout'], 'the warning clip, once');
   await player.expectShown(['dialog_panel'], ['start_time', 'stopButton']);
-  await player.expectTexts({ team_name: teamB, time_text: String(turnSeconds), Apuan: `${teamA} = 1` });
+  await player.expectTexts({ team_name: teams[1], time_text: String(turnSeconds), Apuan: `${teams[0]} = 1` });
   assert.equal(await driver.evaluate(backgroundOf, field('arkaplan')), betweenTurns);
   await player.screenshot('game-time-up');
   await sleep(1500);
   assert.equal(await player.text('time_text'), String(turnSeconds), 'the clock stopped at the time-up');
   await player.tap('devam_et');
   await player.expectShown(['basla'], ['dialog_panel']);
+}
 
+async function scores({ player, teams }) {
   await player.tap('skor');
   await player.expectShown(['skor_panel'], []);
-  await player.expectTexts({ Apuan: `${teamA} = 1`, Bpuan: `${teamB} = 1` });
+  await player.expectTexts({ Apuan: `${teams[0]} = 1`, Bpuan: `${teams[1]} = 1` });
   await player.screenshot('game-scores');
   await player.tap('skor');
   await player.expectShown([], ['skor_panel']);
+}
 
-  // Leaving mid-turn: the menu at once, the settings back to their defaults, and the
-  // dropped game's clock reaches nothing.
+// The menu at once, the settings back to their defaults, the dropped game's clock
+// reaches nothing, the menu's sound buttons play their clips, and a new game starts afresh.
+async function leaveMidTurn({ driver, player, lengths }) {
   await player.tap('GameStart');
   await sleep(1500);
   await player.tap('mainMenu');
@@ -272,7 +314,7 @@ export async function playThrough(driver, { url, engine, culture }) {
   await sleep(2000);
   assert.deepEqual(await player.ticksSince(leftAt), [], 'no tick after leaving');
 
-  played = (await player.recorded()).starts.length;
+  const played = await player.startCount();
   await player.tap('ses_kapat');
   await player.tap('ses_ac');
   assert.deepEqual((await player.startedSince(played, lengths)).map(({ clip, stopped }) => [clip, stopped]),
@@ -283,8 +325,10 @@ export async function playThrough(driver, { url, engine, culture }) {
   await until(() => player.shown('basla'), 'the start button');
   await player.expectTexts({ team_name: 'A', Apuan: 'A = 0', pas_isim: 'PAS HAKKI = 1', time_text: '' });
   await player.expectNoErrors();
+}
 
-  // A reload opens on the menu, whatever screen was on show.
+// A reload opens on the menu, whatever screen was on show.
+async function reload({ driver, player }) {
   await driver.reload();
   await player.openMenu();
   await player.expectShown(['butonlar'], ['ayarlar', 'hakkinda']);
