@@ -4,7 +4,8 @@
 
 namespace web {
 
-// Upper case by the rules of the browser's language (navigator.language).
+// Upper case by the rules of the browser's language (navigator.language), or of the
+// root locale where that is no valid language tag.
 class LocaleText final : public platform::Text {
  public:
   std::string ToUpper(std::string_view text) const override;

@@ -6,7 +6,7 @@ namespace web {
 
 std::string WebAddress(const std::string& address, const std::string& base, Schemes schemes) {
   if (address.empty()) return "";
-  const auto url = AttemptNewUrl(address, base);
+  const auto url = AttemptNew(emscripten::val::global("URL"), address, base);
   if (!url) return "";
   const std::string protocol = (*url)["protocol"].as<std::string>();
   const bool allowed =

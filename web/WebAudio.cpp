@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "web/JsAttempt.h"
 #include "web/Page.h"
 #include "web/Vibration.h"
 #include "web/WebAudioSource.h"
@@ -49,7 +50,9 @@ const WebSoundClip* WebAudio::Clip(const val& audio_element) {
 void WebAudio::LoadClips() {
   if (!available_ || loading_) return;
   loading_ = true;
-  decoder_ = val::global("OfflineAudioContext").new_(1, 1, kDecodeRate);
+  const auto decoder = AttemptNew(val::global("OfflineAudioContext"), 1, 1, kDecodeRate);
+  if (!decoder) return GiveUp();
+  decoder_ = *decoder;
   for (auto& [url, clip] : clips_) Load(*clip);
 }
 
@@ -62,8 +65,11 @@ void WebAudio::Forget(const WebAudioSource& source) {
 }
 
 void WebAudio::Wake() {
+  if (!available_) return;
   if (context_.isUndefined()) {
-    context_ = val::global("AudioContext").new_();
+    const auto context = AttemptNew(val::global("AudioContext"));
+    if (!context) return GiveUp();
+    context_ = *context;
     LoadClips();
   }
   if (context_["state"].as<std::string>() != "running") {
@@ -73,9 +79,18 @@ void WebAudio::Wake() {
 
 void WebAudio::OnTapHandled() {
   Wake();
+  if (!available_) return;
   tapped_ = true;
   PlayWaiting();
   DropListenersOnceRunning();
+}
+
+// Browsers may refuse a context by throwing (too many open, audio not allowed): the
+// game then plays silently, as without Web Audio. The gesture listeners stay (one of
+// them may be running) and do nothing from now on.
+void WebAudio::GiveUp() {
+  available_ = false;
+  waiting_.clear();
 }
 
 void WebAudio::Load(WebSoundClip& clip) {

@@ -48,6 +48,7 @@ class WebAudio {
 
   void Wake();
   void OnTapHandled();
+  void GiveUp();
   void Load(WebSoundClip& clip);
   void PlayWaiting();
   void DropListenersOnceRunning();

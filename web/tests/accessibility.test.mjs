@@ -14,11 +14,14 @@ before(async () => { site = await startSite(); });
 after(async () => { await site.close(); });
 
 // Every violation on the page as "rule: target", the page's whole document checked.
-// axe-core waits on timers of its own, so the page's faked clock runs meanwhile.
 async function violations(page) {
-  await page.clock.resume();
   if (!(await page.evaluate(() => 'axe' in window))) await page.addScriptTag({ path: axePath });
-  const results = await page.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }));
+  // axe waits on timers, and the test holds the page's clock: move it on until axe is done.
+  let done = false;
+  const running = page.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }))
+    .finally(() => { done = true; });
+  while (!done) await page.clock.runFor(50);
+  const results = await running;
   return results.violations.flatMap((violation) =>
     violation.nodes.map((node) => `${violation.id} (${violation.impact}): ${node.target.join(' ')}`));
 }

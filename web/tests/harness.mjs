@@ -58,11 +58,12 @@ export async function openGame(site, {
     if (allowFailedLoads && allowFailedLoads.test(message.location().url)) return;
     errors.push(`console: ${message.text()}`);
   });
-  // The faked clock stands still between the test's own steps (it would otherwise also
-  // run on in real time, and a slow machine would see ticks the test never asked for).
   if (!realClock) {
+    // An installed clock still follows real time; paused, only the test moves it, however
+    // long the test's own steps take on a busy machine. It pauses a minute on (it cannot
+    // go back to a moment already past); before the page loads no timer waits for it.
     await page.clock.install();
-    await page.clock.pauseAt(Date.now() + 1000);
+    await page.clock.pauseAt(Date.now() + 60_000);
   }
   if (rewritePage) {
     await page.route(site.url, async (route) => {
