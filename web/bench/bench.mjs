@@ -225,7 +225,8 @@ async function measureTaps(browser, url) {
 // Ticks of one real minute of a turn against the ideal one-a-second from the first.
 function watchTicks() {
   window.__ticks = [];
-  window.addEventListener('click', () => { window.__tappedAt = performance.now(); });
+  // The turn counts from the moment of the tap, which is the event's time stamp.
+  window.addEventListener('click', (event) => { window.__tappedAt = event.timeStamp; });
   new MutationObserver(() => {
     const label = document.querySelector('[data-field="time_text"]');
     if (label) window.__ticks.push({ at: performance.now(), text: label.textContent });
