@@ -6,8 +6,9 @@
 
 namespace web {
 
-CryptoRandom::CryptoRandom() {
+void CryptoRandom::Seed() {
   using emscripten::val;
+  seeded_ = true;
   val words = val::global("Uint32Array").new_(static_cast<int>(state_.size()));
   val::global("crypto").call<void>("getRandomValues", words);
   for (std::size_t i = 0; i < state_.size(); ++i) state_[i] = words[i].as<std::uint32_t>();
@@ -16,6 +17,7 @@ CryptoRandom::CryptoRandom() {
 
 std::int32_t CryptoRandom::Below(std::int32_t bound) {
   if (bound <= 1) return 0;
+  if (!seeded_) Seed();
   const auto range = static_cast<std::uint32_t>(bound);
   // 2^32 mod range: the draws below it would make the low values likelier.
   const std::uint32_t threshold = (0u - range) % range;

@@ -1,5 +1,7 @@
 #include "web/DomControl.h"
 
+#include "web/Reach.h"
+
 namespace web {
 
 using emscripten::val;
@@ -7,9 +9,6 @@ using emscripten::val;
 DomControl::DomControl(val element)
     : element_(std::move(element)), operation_(element_["dataset"]["op"].as<std::string>()) {}
 
-bool DomControl::OnShow() const {
-  return element_["isConnected"].as<bool>() &&
-         element_.call<val>("closest", std::string("[hidden]")).isNull();
-}
+bool DomControl::OnShow() const { return reach::Reachable(element_); }
 
 }  // namespace web

@@ -8,9 +8,10 @@
 
 namespace web {
 
-// A [data-op] element a player used. It is on show while it is in the document and
-// neither it nor anything around it is hidden: the screen's other section, a panel
-// the controller hid, a fresh copy of the section put in its place.
+// A [data-op] element a player used. It is on show while a player can reach it: it is in
+// the document and neither it nor anything around it is hidden (the screen's other
+// section, a panel the controller hid, a fresh copy of the section put in its place)
+// or inert (covered by a modal dialog).
 class DomControl final : public engine::Control {
  public:
   explicit DomControl(emscripten::val element);

@@ -3,10 +3,12 @@
 namespace web {
 namespace {
 
+// In thousandths, with integers: formatting a double would bring all of printf along.
 std::string Alpha(std::uint8_t alpha) {
   if (alpha == 255) return "1";
   if (alpha == 0) return "0";
-  return std::to_string(alpha / 255.0);
+  const std::string thousandths = std::to_string((alpha * 1000 + 127) / 255);
+  return "0." + std::string(3 - thousandths.size(), '0') + thousandths;
 }
 
 }  // namespace

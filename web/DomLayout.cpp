@@ -80,8 +80,7 @@ const platform::Sprite* DomLayout::FindSprite(std::string_view name) {
 const platform::SoundClip* DomLayout::FindClip(std::string_view name) {
   const val element = Field(name);
   if (element.isNull() || !kinds::IsAudio(element)) return nullptr;
-  const std::string url = Attribute(element, "data-src");
-  return url.empty() ? nullptr : audio_.Clip(url);
+  return audio_.Clip(element);
 }
 
 bool DomLayout::HasField(std::string_view name) {

@@ -36,23 +36,34 @@ DomStage::DomStage(WebAudio& audio, TapHandler on_tap)
   const int count = sections["length"].as<int>();
   for (int i = 0; i < count; ++i) {
     val section = sections[i];
-    const std::string name = section["dataset"]["screen"].as<std::string>();
-    pristine_.insert_or_assign(name, section.call<val>("cloneNode", true));
-    live_.insert_or_assign(name, section);
+    screens_.insert_or_assign(section["dataset"]["screen"].as<std::string>(),
+                              Screen{std::move(section)});
   }
 }
 
+// Nothing changes a section before its first open, so that is when its copy is taken.
 engine::Layout* DomStage::Open(std::string_view screen) {
-  const auto pristine = pristine_.find(screen);
-  if (pristine == pristine_.end()) return nullptr;
-  for (auto& [name, section] : live_) section.set("hidden", true);
-  val fresh = pristine->second.call<val>("cloneNode", true);
-  val& live = live_.find(screen)->second;
-  live.call<void>("replaceWith", fresh);
-  live = fresh;
-  live.set("hidden", false);
-  layout_ = std::make_unique<DomLayout>(live, audio_);
+  const auto opened = screens_.find(screen);
+  if (opened == screens_.end()) return nullptr;
+  Screen& shown = opened->second;
+  if (shown.pristine.isNull()) {
+    shown.pristine = shown.live.call<val>("cloneNode", true);
+  } else {
+    val fresh = shown.pristine.call<val>("cloneNode", true);
+    shown.live.call<void>("replaceWith", fresh);
+    shown.live = std::move(fresh);
+  }
+  for (auto& [name, other] : screens_) other.live.set("hidden", &other != &shown);
+  layout_ = std::make_unique<DomLayout>(shown.live, audio_);
   return layout_.get();
+}
+
+void DomStage::LoadClips() {
+  for (const auto& [name, screen] : screens_) {
+    const val clips = screen.live.call<val>("querySelectorAll", std::string("audio[data-src]"));
+    for (int i = 0; i < clips["length"].as<int>(); ++i) audio_.Clip(clips[i]);
+  }
+  audio_.LoadClips();
 }
 
 // Only controls of the screen on show count; a <select> runs its operation on change.

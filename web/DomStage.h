@@ -15,9 +15,11 @@
 
 namespace web {
 
-// The document's screens, one <section data-screen="name"> each. Opening one puts a
-// fresh copy of its section as the page first had it in place of the live one, shows
-// it alone and hands out new wrappers. Each tap on a [data-op] control of the screen
+// The document's screens, one <section data-screen="name"> each. Opening one shows its
+// section alone, in its initial state, and hands out new wrappers: the first time as
+// the page has it (what was painted before the module started stays, so nothing paints
+// twice), each later time a fresh copy of the section as the page first had it, put in
+// place of the live one. Each tap on a [data-op] control of the screen
 // on show (each change, for a <select>) goes to on_tap with its event, once; a key
 // held down on a control does not repeat it.
 class DomStage final : public engine::Stage {
@@ -28,13 +30,20 @@ class DomStage final : public engine::Stage {
 
   engine::Layout* Open(std::string_view screen) override;
 
+  // Fetches the sound clips of every screen (each <audio data-src>).
+  void LoadClips();
+
  private:
   void OnControl(const emscripten::val& event, bool is_change);
 
   WebAudio& audio_;
   TapHandler on_tap_;
-  std::map<std::string, emscripten::val, std::less<>> pristine_;
-  std::map<std::string, emscripten::val, std::less<>> live_;
+  struct Screen {
+    emscripten::val live;
+    emscripten::val pristine = emscripten::val::null();  // taken at the first open
+  };
+
+  std::map<std::string, Screen, std::less<>> screens_;
   std::unique_ptr<DomLayout> layout_;
   EventListener clicks_;
   EventListener changes_;

@@ -1,14 +1,14 @@
 #include "web/JsCallback.h"
 
-#include <unordered_map>
+#include <map>
 
 #include <emscripten/bind.h>
 
 namespace web {
 namespace {
 
-std::unordered_map<std::uint32_t, JsCallback::Handler*>& Handlers() {
-  static std::unordered_map<std::uint32_t, JsCallback::Handler*> handlers;
+std::map<std::uint32_t, JsCallback::Handler*>& Handlers() {
+  static std::map<std::uint32_t, JsCallback::Handler*> handlers;
   return handlers;
 }
 

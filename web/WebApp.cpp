@@ -14,8 +14,11 @@ WebApp::WebApp(std::string ad_server_url)
               app::GameScreens(), std::string(app::kFirstScreen)) {}
 
 void WebApp::Start() {
-  OnWake(clock_.Now());
-  page::Document()["body"].call<void>("removeAttribute", std::string("aria-busy"));
+  open_first_screen_.emplace([this] {
+    OnWake(clock_.Now());
+    page::Document()["body"].call<void>("removeAttribute", std::string("aria-busy"));
+    load_clips_.emplace([this] { stage_.LoadClips(); });
+  });
 }
 
 void WebApp::OnTap(const engine::Control& control, const emscripten::val& event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include <emscripten/val.h>
@@ -9,11 +10,15 @@
 #include "web/CryptoRandom.h"
 #include "web/DomStage.h"
 #include "web/LocalPreferences.h"
+#include "web/LayoutCues.h"
 #include "web/LocaleText.h"
+#include "web/ModalDialogs.h"
+#include "web/NextTask.h"
 #include "web/PageClock.h"
 #include "web/ScreenWakeLock.h"
 #include "web/WebAdSdk.h"
 #include "web/WebAudio.h"
+#include "web/WhenIdle.h"
 
 namespace web {
 
@@ -24,7 +29,9 @@ class WebApp {
  public:
   explicit WebApp(std::string ad_server_url);
 
-  // Opens the first screen; then the page no longer says it is starting.
+  // Opens the first screen in a task of its own (the module's start-up is long enough
+  // already); then the page no longer says it is starting, and once it is idle the
+  // sounds load.
   void Start();
 
  private:
@@ -39,8 +46,12 @@ class WebApp {
   WebAudio audio_;
   ConsoleDiagnostics diagnostics_;
   DomStage stage_;
+  ModalDialogs modals_;
+  LayoutCues cues_;
   PageClock clock_;
   engine::Engine engine_;
+  std::optional<NextTask> open_first_screen_;
+  std::optional<WhenIdle> load_clips_;
 };
 
 }  // namespace web

@@ -13,22 +13,54 @@
 
 namespace web {
 
-// The page's one AudioContext. Browsers start it suspended until the player touches
-// the page, so the first gesture resumes it; clips are fetched once and kept.
+class WebAudioSource;
+
+// The page's sound. Browsers keep audio silent until the player first touches the page
+// or presses a key, and making the AudioContext is slow, so it is made at that first
+// gesture; from then on a clip plays when asked, if it has decoded. Clips are fetched
+// once LoadClips() is called (when the menu is usable, so they do not compete with the
+// first paint; at the first gesture at the latest) and decoded in an
+// OfflineAudioContext, which needs no gesture; a clip met after that loads at once.
+// What a source asks to play before the first gesture waits until the first tap has
+// been handled (and for the clip's decoding), and then plays unless that tap stopped
+// the source or dropped it: the menu's music, asked for at its start, starts at the
+// first tap that leaves the menu on show with its sound on.
 class WebAudio {
  public:
   WebAudio();
 
-  bool Available() const { return !context_.isUndefined(); }
+  bool Available() const { return available_; }
+  // The AudioContext, undefined until the first gesture.
   const emscripten::val& Context() const { return context_; }
-  const WebSoundClip* Clip(const std::string& url);
+  // The clip an <audio> of the layout names: its data-src, with its data-vibrate;
+  // nullptr when it names none.
+  const WebSoundClip* Clip(const emscripten::val& audio_element);
+  void LoadClips();
+
+  void PlayAfterFirstTap(WebAudioSource& source, const WebSoundClip& clip);
+  void Forget(const WebAudioSource& source);
 
  private:
-  void Resume();
+  struct Waiting {
+    WebAudioSource* source;
+    const WebSoundClip* clip;
+  };
 
-  emscripten::val context_;
+  void Wake();
+  void OnTapHandled();
+  void GiveUp();
+  void Load(WebSoundClip& clip);
+  void PlayWaiting();
+  void DropListenersOnceRunning();
+
+  bool available_;
+  bool loading_ = false;
+  bool tapped_ = false;  // the first tap has been handled: what waited may play
+  emscripten::val context_ = emscripten::val::undefined();
+  emscripten::val decoder_ = emscripten::val::undefined();
   std::map<std::string, std::unique_ptr<WebSoundClip>> clips_;
-  std::vector<std::unique_ptr<EventListener>> gestures_;
+  std::vector<Waiting> waiting_;
+  std::vector<std::unique_ptr<EventListener>> listeners_;
   Promises promises_;
 };
 

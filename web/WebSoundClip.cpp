@@ -6,11 +6,14 @@ namespace web {
 
 using emscripten::val;
 
-WebSoundClip::WebSoundClip(val context, const std::string& url) : context_(std::move(context)) {
-  if (context_.isUndefined()) return;  // no Web Audio: a clip that never plays
-  Fetch(promises_, url, Body::kBytes, [this](val bytes, const std::string&) {
-    promises_.Then(context_.call<val>("decodeAudioData", bytes),
-                   [this](val buffer) { buffer_ = std::move(buffer); });
+void WebSoundClip::Load(const val& decoder, std::function<void()> on_decoded) {
+  if (loading_) return;
+  loading_ = true;
+  Fetch(promises_, url_, Body::kBytes, [this, decoder, on_decoded](val bytes, const std::string&) {
+    promises_.Then(decoder.call<val>("decodeAudioData", bytes), [this, on_decoded](val buffer) {
+      buffer_ = std::move(buffer);
+      on_decoded();
+    });
   });
 }
 

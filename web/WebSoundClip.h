@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include <emscripten/val.h>
@@ -9,18 +10,26 @@
 
 namespace web {
 
-// One sound file, fetched and decoded by the page's audio context. Until it has
-// decoded (or if it never does, or the browser has no Web Audio) it has no buffer and
-// simply does not play.
+// One sound file, fetched and decoded once. Until it has decoded (or if it never does)
+// it has no buffer and simply does not play. Its layout may ask for a buzz of the phone
+// each time it is played (a warning the players should feel as well as hear).
 class WebSoundClip final : public platform::SoundClip {
  public:
-  WebSoundClip(emscripten::val context, const std::string& url);
+  WebSoundClip(std::string url, int vibration_ms)
+      : url_(std::move(url)), vibration_ms_(vibration_ms) {}
+
+  // Fetches it and decodes it with `decoder` (an audio context), once; on_decoded runs
+  // when it has a buffer.
+  void Load(const emscripten::val& decoder, std::function<void()> on_decoded);
 
   // The decoded AudioBuffer, or undefined.
   const emscripten::val& Buffer() const { return buffer_; }
+  int VibrationMs() const { return vibration_ms_; }
 
  private:
-  emscripten::val context_;
+  std::string url_;
+  int vibration_ms_;
+  bool loading_ = false;
   emscripten::val buffer_ = emscripten::val::undefined();
   Promises promises_;
 };

@@ -4,6 +4,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
+import { setTimeout as sleep } from 'node:timers/promises';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { startStaticServer } from '../tools/StaticServer.mjs';
@@ -48,14 +49,17 @@ function printSizes() {
     `${kb(Math.max(...filmBytes))} the largest, ${kb(filmBytes.reduce((a, b) => a + b, 0) / films.length)} on average`);
 }
 
-// Records when the menu became usable: the module ran the menu's start-up (it writes
-// the stored settings) and its play button is on show.
-function watchForMenu() {
+// Says on the console when the menu became usable: the module ran the menu's start-up
+// (it writes the stored settings) and its play button is on show. The console, because
+// waiting on the page with the test tool would run the tool's own scripts on the
+// page's (slowed) thread while it loads.
+const menuUsable = 'menu usable at ';
+function watchForMenu(mark) {
   localStorage.clear();
   const check = () => {
     const play = document.querySelector('[data-op="oyun"]');
     if (localStorage.getItem('sure') === '180' && play && play.offsetParent !== null) {
-      window.__menuReady = performance.now();
+      console.debug(mark + performance.now());
     } else {
       requestAnimationFrame(check);
     }
@@ -74,9 +78,11 @@ async function throttle(page, { cpu = 4, network = true } = {}) {
 }
 
 async function timeToMenu(page, url) {
+  const usable = page.waitForEvent('console', {
+    predicate: (message) => message.text().startsWith(menuUsable), timeout: 60000,
+  });
   await page.goto(url);
-  await page.waitForFunction(() => window.__menuReady !== undefined, null, { timeout: 60000 });
-  return page.evaluate(() => window.__menuReady);
+  return Number((await usable).text().slice(menuUsable.length));
 }
 
 // What one cold load transferred (encoded bytes, so gzip where the server gzips), by kind.
@@ -108,7 +114,7 @@ async function coldLoads(browser, url, runs) {
   let bytes = null;
   for (let run = 0; run < runs; run += 1) {
     const context = await browser.newContext({ ...phone, serviceWorkers: 'allow' });
-    await context.addInitScript(watchForMenu);
+    await context.addInitScript(watchForMenu, menuUsable);
     const page = await context.newPage();
     const cdp = await throttle(page);
     const tally = transferTally(cdp);
@@ -122,7 +128,7 @@ async function coldLoads(browser, url, runs) {
 
 async function warmLoads(browser, url) {
   const context = await browser.newContext({ ...phone, serviceWorkers: 'allow' });
-  await context.addInitScript(watchForMenu);
+  await context.addInitScript(watchForMenu, menuUsable);
   const page = await context.newPage();
   await throttle(page);
   await timeToMenu(page, url);
@@ -171,31 +177,44 @@ function watchTaps() {
   });
 }
 
+// Taps as a quick player makes them, a quarter of a second after the last one's frame,
+// straight on the button (no test-tool checks on the page's thread in between).
 async function measureTaps(browser, url) {
+  const tapCount = 200;
   const context = await browser.newContext(phone);
   await context.route('**/ads/**', (route) => route.abort());  // no overlay over the buttons
   await context.addInitScript(watchTaps);
   const page = await context.newPage();
   await page.goto(url);
+  await page.locator('body:not([aria-busy])').waitFor({ state: 'attached' });
   await page.locator('[data-op="ayar"]').tap();
   await page.locator('[data-field="dropdown2"]').selectOption({ index: 6 });
   await page.locator('[data-op="kaydet"]').tap();
   await page.locator('[data-op="oyun"]').tap();
+  await page.locator('[data-op="GameStart"]').tap();
+  const centre = async (operation) => {
+    const box = await page.locator(`[data-op="${operation}"]`).boundingBox();
+    return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+  };
+  const [pass, correct] = [await centre('pas'), await centre('dogru')];
+  await page.locator('[data-op="dogru"]').tap();
+  const start = await centre('GameStart');
   await throttle(page, { network: false });
   await page.evaluate(() => { window.__taps = []; });
   let measured = 0;
-  while (measured < 200) {
-    await page.locator('[data-op="GameStart"]').tap();
-    for (let pass = 0; pass < 6 && measured < 200; pass += 1) {
-      await page.locator('[data-op="pas"]').tap();
-      measured += 1;
-    }
-    if (measured < 200) {
-      await page.locator('[data-op="dogru"]').tap();
-      measured += 1;
-    }
+  const tap = async ({ x, y }) => {
+    await page.touchscreen.tap(x, y);
+    measured += 1;
+    await page.waitForFunction((count) => window.__taps.length >= count, measured);
+    await sleep(250);
+  };
+  while (measured < tapCount) {
+    await page.touchscreen.tap(start.x, start.y);
+    await page.locator('[data-op="pas"]').waitFor();
+    await sleep(250);
+    for (let passes = 0; passes < 6 && measured < tapCount; passes += 1) await tap(pass);
+    if (measured < tapCount) await tap(correct);
   }
-  await page.waitForFunction((count) => window.__taps.length >= count, measured);
   const taps = await page.evaluate(() => window.__taps);
   await context.close();
   console.log(`Tap on correct or pass to the next frame (CPU 4x slower, ${taps.length} taps)`);
@@ -206,7 +225,8 @@ async function measureTaps(browser, url) {
 // Ticks of one real minute of a turn against the ideal one-a-second from the first.
 function watchTicks() {
   window.__ticks = [];
-  window.addEventListener('click', () => { window.__tappedAt = performance.now(); });
+  // The turn counts from the moment of the tap, which is the event's time stamp.
+  window.addEventListener('click', (event) => { window.__tappedAt = event.timeStamp; });
   new MutationObserver(() => {
     const label = document.querySelector('[data-field="time_text"]');
     if (label) window.__ticks.push({ at: performance.now(), text: label.textContent });
@@ -220,6 +240,7 @@ async function measureDrift(browser, url) {
   await context.addInitScript(watchTicks);
   const page = await context.newPage();
   await page.goto(url);
+  await page.locator('body:not([aria-busy])').waitFor({ state: 'attached' });
   await page.locator('[data-op="oyun"]').tap();
   await page.locator('[data-op="GameStart"]').tap();
   await page.waitForTimeout(seconds * 1000 + 500);

@@ -1,5 +1,7 @@
-// Sound through Web Audio: clips overlap, a screen's stop silences what it plays, the
-// first tap unlocks the audio, and a clip asked for before it has decoded is skipped.
+// Sound through Web Audio: the clips load once the menu is usable, the audio wakes at
+// the first gesture, the music the menu asks for before the first tap starts at it
+// (unless that tap left the menu or switched the sound off), clips overlap, a screen's
+// stop silences what it plays, and a clip asked for before it has decoded is skipped.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
@@ -9,26 +11,36 @@ let site;
 before(async () => { site = await startSite(); });
 after(async () => { await site.close(); });
 
-// Records every buffer source the page starts and whether it was stopped, the audio
-// contexts it made, and how many clips have decoded.
+// Records every buffer source the page starts (by the clip it plays) and whether it was
+// stopped, the audio contexts it made, and how many clips have decoded.
 function recordAudio() {
-  window.__audio = { nodes: [], contexts: [], decoded: 0 };
-  const { start, stop } = AudioBufferSourceNode.prototype;
-  AudioBufferSourceNode.prototype.start = function (...args) {
-    window.__audio.nodes.push({ node: this, stopped: false });
-    return start.apply(this, args);
-  };
-  AudioBufferSourceNode.prototype.stop = function (...args) {
-    const entry = window.__audio.nodes.find((candidate) => candidate.node === this);
-    if (entry) entry.stopped = true;
-    return stop.apply(this, args);
+  const clipOf = new WeakMap();  // fetched bytes, then their decoded buffer -> clip name
+  window.__audio = { played: [], contexts: [], decoded: 0 };
+  const { arrayBuffer } = Response.prototype;
+  Response.prototype.arrayBuffer = async function (...args) {
+    const bytes = await arrayBuffer.apply(this, args);
+    const name = this.url.match(/([^/]+)\.mp3$/)?.[1];
+    if (name) clipOf.set(bytes, name);
+    return bytes;
   };
   const { decodeAudioData } = BaseAudioContext.prototype;
-  BaseAudioContext.prototype.decodeAudioData = function (...args) {
-    return decodeAudioData.apply(this, args).then((buffer) => {
+  BaseAudioContext.prototype.decodeAudioData = function (bytes, ...args) {
+    const name = clipOf.get(bytes);  // decoding detaches the bytes
+    return decodeAudioData.call(this, bytes, ...args).then((buffer) => {
+      clipOf.set(buffer, name);
       window.__audio.decoded += 1;
       return buffer;
     });
+  };
+  const { start, stop } = AudioBufferSourceNode.prototype;
+  AudioBufferSourceNode.prototype.start = function (...args) {
+    window.__audio.played.push({ node: this, clip: clipOf.get(this.buffer), stopped: false });
+    return start.apply(this, args);
+  };
+  AudioBufferSourceNode.prototype.stop = function (...args) {
+    const entry = window.__audio.played.find((candidate) => candidate.node === this);
+    if (entry) entry.stopped = true;
+    return stop.apply(this, args);
   };
   const Original = window.AudioContext;
   window.AudioContext = class extends Original {
@@ -39,9 +51,12 @@ function recordAudio() {
   };
 }
 
-const played = (page) => page.evaluate(() => window.__audio.nodes.map((entry) => entry.stopped));
+// What played, as "clip" or "clip (stopped)".
+const played = (page) => page.evaluate(() => window.__audio.played.map(
+  ({ clip, stopped }) => (stopped ? `${clip} (stopped)` : clip)));
 
-// Waits (in real time: decoding and resuming are the browser's) for a page condition.
+// Waits (in real time: fetching, decoding and resuming are the browser's) for a page
+// condition.
 async function until(page, condition, argument, what) {
   for (let attempt = 0; attempt < 100; attempt += 1) {
     if (await page.evaluate(condition, argument)) return;
@@ -53,27 +68,89 @@ async function until(page, condition, argument, what) {
 const untilDecoded = (page, count) =>
   until(page, (least) => window.__audio.decoded >= least, count, `${count} clips decoded`);
 
-test('menu sound: skipped before decoding, overlapping clips, stop silences them all', async () => {
+// A menu whose five clips (its own three, the game's two) have all loaded.
+async function menuWithClipsLoaded() {
   const game = await openGame(site, { beforeLoad: (page) => page.addInitScript(recordAudio) });
+  await game.page.clock.runFor(1000);  // the page is idle: the clips load
+  await untilDecoded(game.page, 5);
+  return game;
+}
+
+test('the clips load only once the menu is usable, and no audio is made before a gesture', async () => {
+  const game = await openGame(site, {
+    beforeLoad: (page) => page.addInitScript(() => {
+      window.__soundsFetched = [];  // each clip fetched, and whether the game had started by then
+      const { fetch } = window;
+      window.fetch = function (resource, ...args) {
+        const url = String(resource);
+        if (url.endsWith('.mp3')) {
+          window.__soundsFetched.push({ clip: url.split('/').pop(), started: !document.body.hasAttribute('aria-busy') });
+        }
+        return fetch.call(this, resource, ...args);
+      };
+    }).then(() => page.addInitScript(recordAudio)),
+  });
   const { page } = game;
-  await untilDecoded(page, 3);
-  assert.deepEqual(await played(page), [], 'the music asked for at load had not decoded');
-
-  await op(page, 'ses_kapat').tap();
-  assert.deepEqual(await played(page), [true], 'the click started, then the stop silenced it');
-  await until(page, () => window.__audio.contexts[0].state === 'running', null,
-    'the first tap resumes the audio');
-
-  await op(page, 'ses_ac').tap();
-  assert.deepEqual(await played(page), [true, false, false], 'click and music play together');
-
-  await toGame(page);
-  assert.deepEqual(await played(page), [true, true, true, false],
-    'the play button stopped the menu and started its own clip');
+  await page.clock.runFor(1000);
   await untilDecoded(page, 5);
+  const fetched = await page.evaluate(() => window.__soundsFetched);
+  assert.deepEqual(fetched.map(({ clip }) => clip).sort(),
+    ['ana_ses.mp3', 'ayar_ses.mp3', 'basla_ses.mp3', 'dogru_ses.mp3', 'timeout.mp3'], 'every clip, once');
+  assert.ok(fetched.every(({ started }) => started), 'none before the menu was usable');
+  assert.equal(await page.evaluate(() => window.__audio.contexts.length), 0, 'no gesture yet, no audio');
+  assert.deepEqual(await played(page), [], 'the music waits for the first tap');
+  await game.close();
+});
+
+// The first tap of a visit, and what the menu plays through it.
+const firstTaps = [
+  { tap: 'ayar', heard: ['ayar_ses', 'ana_ses'], why: 'the settings click, then the music asked for at load' },
+  { tap: 'bilgi', heard: ['ayar_ses', 'ana_ses'], why: 'the about click, then the music' },
+  { tap: 'ses_kapat', heard: ['ayar_ses (stopped)'], why: 'sound off: the click, stopped, and no music' },
+  { tap: 'oyun', heard: ['basla_ses'], why: 'the menu left: its start clip and no music' },
+];
+
+for (const { tap, heard, why } of firstTaps) {
+  test(`first tap on ${tap}: ${why}`, async () => {
+    const game = await menuWithClipsLoaded();
+    const { page } = game;
+    await op(page, tap).tap();
+    await sleep(300);  // a music that wrongly waited would have started by now
+    assert.deepEqual(await played(page), heard);
+    await until(page, () => window.__audio.contexts[0]?.state === 'running', null,
+      'the first gesture made the audio and it runs');
+    await game.close();
+  });
+}
+
+test('the music asked for before the clips have loaded starts once it decodes; a click meanwhile is skipped', async () => {
+  const game = await openGame(site, {
+    beforeLoad: async (page) => {
+      await page.addInitScript(() => { window.requestIdleCallback = () => 0; });  // never idle
+      await page.addInitScript(recordAudio);
+    },
+  });
+  const { page } = game;
+  await op(page, 'ayar').tap();  // the first gesture loads the clips
+  await until(page, () => window.__audio.played.length > 0, null, 'the music started');
+  assert.deepEqual(await played(page), ['ana_ses'], 'the click had not decoded');
+  await game.close();
+});
+
+test('menu and game sounds overlap, and the screen\'s stop silences them all', async () => {
+  const game = await menuWithClipsLoaded();
+  const { page } = game;
+  await op(page, 'ses_kapat').tap();
+  await op(page, 'ses_ac').tap();
+  assert.deepEqual(await played(page), ['ayar_ses (stopped)', 'ayar_ses', 'ana_ses'],
+    'sound on: click and music play together');
+  await toGame(page);
+  assert.deepEqual(await played(page),
+    ['ayar_ses (stopped)', 'ayar_ses (stopped)', 'ana_ses (stopped)', 'basla_ses'],
+    'the play button stopped the menu and started its own clip');
   await startTurn(page);
   await op(page, 'dogru').tap();
-  assert.deepEqual(await played(page), [true, true, true, false, false],
+  assert.deepEqual((await played(page)).slice(3), ['basla_ses', 'dogru_ses'],
     'the correct-answer clip plays over the start clip');
   await game.close();
 });
@@ -83,6 +160,7 @@ test('a browser without Web Audio plays the game silently', async () => {
     beforeLoad: (page) => page.addInitScript(() => { delete window.AudioContext; }),
   });
   const { page } = game;
+  await page.clock.runFor(1000);
   await op(page, 'ses_kapat').tap();
   await op(page, 'ses_ac').tap();
   await toGame(page);

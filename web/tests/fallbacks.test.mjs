@@ -66,6 +66,8 @@ const failures = [
   {
     what: 'the audio refuses to resume',
     script: () => {
+      // Suspended for good, as a browser that never lets this page play keeps it.
+      Object.defineProperty(BaseAudioContext.prototype, 'state', { configurable: true, get: () => 'suspended' });
       AudioContext.prototype.resume = function () {
         window.__failed = (window.__failed ?? 0) + 1;
         return Promise.reject(new DOMException('not allowed', 'NotAllowedError'));

@@ -106,8 +106,11 @@ export async function runSeconds(page, seconds) {
   await page.clock.runFor(Math.round(seconds * 1000));
 }
 
+// The tap's click may reach the page a moment after the tap returns; the clock runs
+// once the turn is on show.
 export async function startTurn(page) {
   await op(page, 'GameStart').tap();
+  await field(page, 'start_time').waitFor();
   await page.clock.runFor(50);
 }
 

@@ -104,3 +104,32 @@ test('the sound buttons swap: off offers on, on offers off', async () => {
   await runSeconds(page, 1);
   await game.close();
 });
+
+test('the first load keeps the page\'s own menu, so what was painted stays; a later load brings a fresh copy', async () => {
+  const game = await openGame(site, {
+    beforeLoad: (page) => page.addInitScript(() => {
+      window.__paints = [];
+      new PerformanceObserver((list) => window.__paints.push(...list.getEntries()))
+        .observe({ type: 'largest-contentful-paint', buffered: true });
+      // The logo as the parser made it, before the module could run.
+      new MutationObserver((records, observer) => {
+        window.__logo = document.querySelector('h1.logo');
+        if (window.__logo) observer.disconnect();
+      }).observe(document, { childList: true, subtree: true });
+    }),
+  });
+  const { page } = game;
+  await page.waitForFunction(() => window.__paints.length > 0);
+  assert.deepEqual(await page.evaluate(() => ({
+    same: document.querySelector('h1.logo') === window.__logo,
+    painted: window.__paints.map((entry) => entry.element === window.__logo && entry.element.isConnected),
+  })), { same: true, painted: [true] }, 'the largest paint was the logo, once, and it is still the page\'s');
+  await toGame(page);
+  await op(page, 'mainMenu').tap();
+  await op(page, 'oyun').waitFor();
+  assert.deepEqual(await page.evaluate(() => ({
+    fresh: document.querySelector('h1.logo') !== window.__logo,
+    gone: !window.__logo.isConnected,
+  })), { fresh: true, gone: true });
+  await game.close();
+});

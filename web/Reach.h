@@ -1,0 +1,14 @@
+#pragma once
+
+#include <emscripten/val.h>
+
+// Whether a player meets an element of the document.
+namespace web::reach {
+
+// In the document, and neither it nor anything around it is hidden.
+bool Shown(const emscripten::val& element);
+// Shown, and nothing around it is inert (a modal dialog covers it): a player can tap it
+// or move the keyboard's focus to it.
+bool Reachable(const emscripten::val& element);
+
+}  // namespace web::reach

@@ -1,0 +1,28 @@
+#include "web/Vibration.h"
+
+#include <charconv>
+#include <string>
+
+#include "web/JsAttempt.h"
+#include "web/Page.h"
+
+namespace web {
+
+using emscripten::val;
+
+void Vibrate(int milliseconds) {
+  const val navigator = page::Navigator();
+  if (milliseconds <= 0 || navigator["vibrate"].isUndefined()) return;
+  AttemptCall(navigator, "vibrate", milliseconds);
+}
+
+int VibrationOf(const val& element, const char* attribute) {
+  const val value = element.call<val>("getAttribute", std::string(attribute));
+  if (!value.isString()) return 0;
+  const std::string text = value.as<std::string>();
+  int milliseconds = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), milliseconds);
+  return error == std::errc() && end == text.data() + text.size() ? milliseconds : 0;
+}
+
+}  // namespace web
