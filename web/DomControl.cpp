@@ -1,11 +1,13 @@
 #include "web/DomControl.h"
 
+#include "web/JsText.h"
+
 namespace web {
 
 using emscripten::val;
 
 DomControl::DomControl(val element)
-    : element_(std::move(element)), operation_(element_["dataset"]["op"].as<std::string>()) {}
+    : element_(std::move(element)), operation_(TextFromJs(element_["dataset"]["op"])) {}
 
 bool DomControl::OnShow() const {
   return element_["isConnected"].as<bool>() &&

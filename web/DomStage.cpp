@@ -2,6 +2,7 @@
 
 #include "web/DomControl.h"
 #include "web/ElementKinds.h"
+#include "web/JsText.h"
 #include "web/Page.h"
 
 namespace web {
@@ -36,7 +37,7 @@ DomStage::DomStage(WebAudio& audio, TapHandler on_tap)
   const int count = sections["length"].as<int>();
   for (int i = 0; i < count; ++i) {
     val section = sections[i];
-    const std::string name = section["dataset"]["screen"].as<std::string>();
+    const std::string name = TextFromJs(section["dataset"]["screen"]);
     pristine_.insert_or_assign(name, section.call<val>("cloneNode", true));
     live_.insert_or_assign(name, section);
   }

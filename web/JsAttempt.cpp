@@ -1,5 +1,7 @@
 #include "web/JsAttempt.h"
 
+#include "web/JsText.h"
+
 namespace {
 
 using emscripten::val;
@@ -25,7 +27,7 @@ std::optional<val> Outcome(EM_VAL handle) {
 }  // namespace
 
 std::optional<val> AttemptGet(const val& object, const std::string& property) {
-  return Outcome(web_attempt_get(object.as_handle(), val(property).as_handle()));
+  return Outcome(web_attempt_get(object.as_handle(), TextToJs(property).as_handle()));
 }
 
 std::optional<val> AttemptCallWith(const val& object, const std::string& method,
@@ -35,7 +37,7 @@ std::optional<val> AttemptCallWith(const val& object, const std::string& method,
 }
 
 std::optional<val> AttemptNewUrl(const std::string& address, const std::string& base) {
-  return Outcome(web_attempt_new_url(val(address).as_handle(), val(base).as_handle()));
+  return Outcome(web_attempt_new_url(TextToJs(address).as_handle(), TextToJs(base).as_handle()));
 }
 
 }  // namespace web

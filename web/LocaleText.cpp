@@ -1,13 +1,15 @@
 #include "web/LocaleText.h"
 
+#include "web/BidiIsolation.h"
+#include "web/JsText.h"
 #include "web/Page.h"
 
 namespace web {
 
 std::string LocaleText::ToUpper(std::string_view text) const {
-  using emscripten::val;
-  return val(std::string(text))
-      .call<std::string>("toLocaleUpperCase", page::Navigator()["language"]);
+  const emscripten::val upper =
+      TextToJs(text).call<emscripten::val>("toLocaleUpperCase", page::Navigator()["language"]);
+  return IsolatedForDisplay(TextFromJs(upper));
 }
 
 }  // namespace web

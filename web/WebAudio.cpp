@@ -1,5 +1,6 @@
 #include "web/WebAudio.h"
 
+#include "web/JsText.h"
 #include "web/Page.h"
 
 namespace web {
@@ -30,7 +31,7 @@ const WebSoundClip* WebAudio::Clip(const std::string& url) {
 }
 
 void WebAudio::Resume() {
-  if (context_["state"].as<std::string>() == "running") {
+  if (TextFromJs(context_["state"]) == "running") {
     gestures_.clear();
     return;
   }
