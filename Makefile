@@ -4,11 +4,17 @@ PORT ?= 8080
 HOST ?= 0.0.0.0
 WEB_MODULES := web/node_modules/.package-lock.json
 
-.PHONY: test deps native web play bench
+.PHONY: test scenario deps native web play bench
 
-# Unit tests and the browser tests, all through ctest (the browser tests need the web build).
+# Unit tests and the browser tests, all through ctest (the browser tests need the web
+# build), side by side: the real-clock browser tests take minutes each.
 test: deps web native
-	ctest --preset native
+	ctest --preset native -j $(JOBS)
+
+# The real-clock play-through alone, in every engine or in one: make scenario ENGINE=webkit
+# (chromium, firefox or webkit).
+scenario: deps web native
+	ctest --preset native -j $(JOBS) -R '^browser\.scenario\.$(ENGINE)'
 
 deps:
 	tools/install-deps.sh

@@ -2,7 +2,10 @@
 # Installs the Debian packages the build and the tests need, if any is missing.
 set -euo pipefail
 
-packages=(cmake g++ make libgtest-dev emscripten chromium)
+packages=(cmake g++ make libgtest-dev emscripten)
+# The browsers the tests play in: Chromium, Firefox ESR, and WebKitGTK's MiniBrowser with
+# its WebDriver on an X display of its own; locales compiles the Turkish one it runs in.
+packages+=(chromium firefox-esr webkit2gtk-driver xvfb locales)
 # Node may come from another source than Debian's packages: only a missing command counts.
 command -v node >/dev/null || packages+=(nodejs)
 command -v npm >/dev/null || packages+=(npm)

@@ -12,7 +12,7 @@ using emscripten::EM_VAL;
 extern "C" {
 EM_VAL web_attempt_get(EM_VAL object, EM_VAL property);
 EM_VAL web_attempt_call(EM_VAL object, EM_VAL method, EM_VAL arguments);
-EM_VAL web_attempt_new_url(EM_VAL address, EM_VAL base);
+EM_VAL web_attempt_new(EM_VAL constructor, EM_VAL arguments);
 }
 
 namespace web {
@@ -33,11 +33,11 @@ std::optional<val> AttemptGet(const val& object, const std::string& property) {
 std::optional<val> AttemptCallWith(const val& object, const std::string& method,
                                    const val& arguments) {
   return Outcome(
-      web_attempt_call(object.as_handle(), val(method).as_handle(), arguments.as_handle()));
+      web_attempt_call(object.as_handle(), TextToJs(method).as_handle(), arguments.as_handle()));
 }
 
-std::optional<val> AttemptNewUrl(const std::string& address, const std::string& base) {
-  return Outcome(web_attempt_new_url(TextToJs(address).as_handle(), TextToJs(base).as_handle()));
+std::optional<val> AttemptNewWith(const val& constructor, const val& arguments) {
+  return Outcome(web_attempt_new(constructor.as_handle(), arguments.as_handle()));
 }
 
 }  // namespace web

@@ -28,7 +28,15 @@ std::optional<emscripten::val> AttemptCall(const emscripten::val& object,
   return AttemptCallWith(object, method, list);
 }
 
-// new URL(address, base)
-std::optional<emscripten::val> AttemptNewUrl(const std::string& address, const std::string& base);
+// new constructor(arguments...)
+std::optional<emscripten::val> AttemptNewWith(const emscripten::val& constructor,
+                                              const emscripten::val& arguments);
+template <class... Arguments>
+std::optional<emscripten::val> AttemptNew(const emscripten::val& constructor,
+                                          Arguments&&... arguments) {
+  emscripten::val list = emscripten::val::array();
+  (list.call<void>("push", std::forward<Arguments>(arguments)), ...);
+  return AttemptNewWith(constructor, list);
+}
 
 }  // namespace web

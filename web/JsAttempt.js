@@ -26,10 +26,10 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  web_attempt_new_url__deps: ['$attemptOutcome', '$Emval'],
-  web_attempt_new_url: function (address, base) {
+  web_attempt_new__deps: ['$attemptOutcome', '$Emval'],
+  web_attempt_new: function (constructor, args) {
     return attemptOutcome(function () {
-      return new URL(Emval.toValue(address), Emval.toValue(base));
+      return Reflect.construct(Emval.toValue(constructor), Emval.toValue(args));
     });
   },
 });

@@ -1,15 +1,20 @@
 #include "web/LocaleText.h"
 
 #include "web/BidiIsolation.h"
+#include "web/JsAttempt.h"
 #include "web/JsText.h"
 #include "web/Page.h"
 
 namespace web {
 
+// The device's language decides (Turkish makes "i" an "İ"). A language that is no
+// valid tag (WebKitGTK under LANG=C.UTF-8 reports "C") makes toLocaleUpperCase throw;
+// then the root locale's rules apply.
 std::string LocaleText::ToUpper(std::string_view text) const {
-  const emscripten::val upper =
-      TextToJs(text).call<emscripten::val>("toLocaleUpperCase", page::Navigator()["language"]);
-  return IsolatedForDisplay(TextFromJs(upper));
+  const emscripten::val string = TextToJs(text);
+  const auto upper = AttemptCall(string, "toLocaleUpperCase", page::Navigator()["language"]);
+  return IsolatedForDisplay(
+      TextFromJs(upper ? *upper : string.call<emscripten::val>("toUpperCase")));
 }
 
 }  // namespace web

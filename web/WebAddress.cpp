@@ -6,8 +6,12 @@
 namespace web {
 namespace {
 
+std::optional<emscripten::val> NewUrl(const std::string& address, const std::string& base) {
+  return AttemptNew(emscripten::val::global("URL"), TextToJs(address), TextToJs(base));
+}
+
 std::string Origin(const std::string& address) {
-  const auto url = AttemptNewUrl(address, address);
+  const auto url = NewUrl(address, address);
   return url ? TextFromJs((*url)["origin"]) : "";
 }
 
@@ -15,7 +19,7 @@ std::string Origin(const std::string& address) {
 
 std::string WebAddress(const std::string& address, const std::string& base, Schemes schemes) {
   if (address.empty()) return "";
-  const auto url = AttemptNewUrl(address, base);
+  const auto url = AttemptNew(emscripten::val::global("URL"), address, base);
   if (!url) return "";
   const std::string protocol = TextFromJs((*url)["protocol"]);
   const bool allowed = protocol == "https:" ||

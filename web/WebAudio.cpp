@@ -1,5 +1,6 @@
 #include "web/WebAudio.h"
 
+#include "web/JsAttempt.h"
 #include "web/JsText.h"
 #include "web/Page.h"
 
@@ -8,9 +9,13 @@ namespace {
 
 using emscripten::val;
 
+// Browsers may refuse a context by throwing (too many open, audio not allowed): the
+// game then plays silently, as without Web Audio.
 val NewContext() {
   const val constructor = val::global("AudioContext");
-  return constructor.isUndefined() ? val::undefined() : constructor.new_();
+  if (constructor.isUndefined()) return val::undefined();
+  const auto context = AttemptNew(constructor);
+  return context ? *context : val::undefined();
 }
 
 }  // namespace

@@ -60,7 +60,13 @@ export async function openGame(site, {
     if (allowFailedLoads && allowFailedLoads.test(message.location().url)) return;
     errors.push(`console: ${message.text()}`);
   });
-  if (!realClock) await page.clock.install();
+  if (!realClock) {
+    // An installed clock still follows real time; paused, only the test moves it, however
+    // long the test's own steps take on a busy machine. It pauses a minute on (it cannot
+    // go back to a moment already past); before the page loads no timer waits for it.
+    await page.clock.install();
+    await page.clock.pauseAt(Date.now() + 60_000);
+  }
   if (rewritePage) {
     await page.route(site.url, async (route) => {
       const response = await route.fetch();

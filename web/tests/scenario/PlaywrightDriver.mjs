@@ -1,0 +1,27 @@
+// The play-through's driver for Chromium: Playwright with Debian's Chromium as the
+// emulated phone of the other browser tests, on the real clock, its service worker on.
+import { chromium } from 'playwright-core';
+import { chromiumArgs, phone } from '../harness.mjs';
+
+export async function launchChromium() {
+  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: chromiumArgs });
+  const context = await browser.newContext({ ...phone, serviceWorkers: 'allow' });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(`pageerror: ${error.message}`));
+  page.on('console', (message) => {
+    if (message.type() === 'error') errors.push(`console: ${message.text()}`);
+  });
+  return {
+    goto: (url) => page.goto(url),
+    reload: () => page.reload(),
+    tap: (selector) => page.locator(selector).tap(),
+    select: (selector, index) => page.locator(selector).selectOption({ index }),
+    fill: (selector, text) => page.locator(selector).fill(text),
+    shown: (selector) => page.locator(selector).isVisible(),
+    evaluate: (fn, argument) => page.evaluate(fn, argument),
+    screenshot: (file) => page.screenshot({ path: file }),
+    errors: () => errors,
+    close: () => browser.close(),
+  };
+}

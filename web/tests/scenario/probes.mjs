@@ -1,0 +1,119 @@
+// Functions the play-through runs inside the page (each is sent as source, so each
+// stands alone). Classic WebDriver cannot add a script before the page's own, so the
+// recorders go in once the menu is up, and again after a reload.
+
+// Records, from now on, what the player could not see: script errors, each buffer
+// the game starts (its length tells the clip) and whether it was stopped, every change
+// of the clock label and every press of a control, each with its moment.
+export function installRecorders() {
+  if (window.__played) return;
+  const record = { errors: [], starts: [], ticks: [], taps: [] };
+  window.__played = record;
+  addEventListener('error', (event) => record.errors.push(`error: ${event.message}`));
+  addEventListener('unhandledrejection', (event) => record.errors.push(`rejection: ${event.reason}`));
+  const consoleError = console.error;
+  console.error = (...args) => {
+    record.errors.push(`console: ${args.join(' ')}`);
+    consoleError.apply(console, args);
+  };
+  if (typeof AudioBufferSourceNode !== 'undefined') {
+    const { start, stop } = AudioBufferSourceNode.prototype;
+    AudioBufferSourceNode.prototype.start = function (...args) {
+      record.starts.push({
+        node: this, duration: this.buffer?.duration ?? 0, stopped: false,
+      });
+      return start.apply(this, args);
+    };
+    AudioBufferSourceNode.prototype.stop = function (...args) {
+      const entry = record.starts.find((candidate) => candidate.node === this);
+      if (entry) entry.stopped = true;
+      return stop.apply(this, args);
+    };
+  }
+  new MutationObserver((mutations) => {
+    const now = performance.now();
+    for (const mutation of mutations) {
+      // The text each change put in, not the label's text by now: ticks that ran
+      // together arrive together.
+      if (!mutation.target.closest?.('[data-field="time_text"]')) continue;
+      const text = [...mutation.addedNodes].map((node) => node.textContent).join('');
+      record.ticks.push({ t: now, text });
+    }
+  }).observe(document.body, { subtree: true, childList: true });
+  // Capture on the document runs before the game's own listener: the moment of the tap.
+  document.addEventListener('click', (event) => {
+    const control = event.target.closest?.('[data-op]');
+    if (control) record.taps.push({ t: performance.now(), op: control.dataset.op });
+  }, true);
+}
+
+export function recorded() {
+  const { errors, starts, ticks, taps } = window.__played;
+  return {
+    errors,
+    starts: starts.map(({ duration, stopped }) => ({ duration, stopped })),
+    ticks,
+    taps,
+    now: performance.now(),
+  };
+}
+
+// Decodes every clip the layout names in an audio context of its own: name -> length
+// in seconds, or the error's text where the engine cannot decode it.
+export async function decodeClips() {
+  const context = new AudioContext();
+  const lengths = {};
+  for (const element of document.querySelectorAll('[data-src]')) {
+    try {
+      const bytes = await (await fetch(element.dataset.src)).arrayBuffer();
+      lengths[element.dataset.field] = (await context.decodeAudioData(bytes)).duration;
+    } catch (error) {
+      lengths[element.dataset.field] = `${error.name}: ${error.message}`;
+    }
+  }
+  await context.close();
+  return lengths;
+}
+
+export function textOf(selector) {
+  return document.querySelector(selector)?.textContent ?? null;
+}
+
+export function storedSettings() {
+  return Object.fromEntries(['sure', 'pas', 'atakimi', 'btakimi'].map((key) => [key, localStorage.getItem(key)]));
+}
+
+export function backgroundOf(selector) {
+  return getComputedStyle(document.querySelector(selector)).backgroundColor;
+}
+
+// Whether an image has loaded, decodes and takes room on the screen.
+export async function pictureShows(selector) {
+  const image = document.querySelector(selector);
+  try {
+    await image.decode();
+  } catch {
+    return false;
+  }
+  const box = image.getBoundingClientRect();
+  return box.width > 40 && box.height > 40;
+}
+
+// Keeps the main thread busy, as a slow phone or a long task would; returns when it stopped.
+export function busyFor(milliseconds) {
+  const end = performance.now() + milliseconds;
+  while (performance.now() < end) { /* busy */ }
+  return performance.now();
+}
+
+export function paragraphsOf(selector) {
+  return [...document.querySelectorAll(selector)].map((paragraph) => paragraph.textContent.replace(/\s+/g, ' '));
+}
+
+export function optionsOf(selector) {
+  return [...document.querySelector(selector).options].map((option) => option.textContent);
+}
+
+export function viewport() {
+  return { width: innerWidth, height: innerHeight, language: navigator.language };
+}
