@@ -9,7 +9,7 @@ function(content_security_policy ad_server_url out)
   set(ad_origin "")
   if(ad_server_url MATCHES "^//" OR ad_server_url MATCHES "^[A-Za-z][A-Za-z0-9+.-]*:")
     set(host "([A-Za-z0-9-]+(\\.[A-Za-z0-9-]+)*|\\[[0-9A-Fa-f:.]+\\])")
-    if(NOT ad_server_url MATCHES "^(https?://${host}(:[0-9]+)?)(/[^ ;,'\"<>]*)?$")
+    if(NOT ad_server_url MATCHES "^([Hh][Tt][Tt][Pp][Ss]?://${host}(:[0-9]+)?)(/[^ ;,'\"<>]*)?$")
       message(FATAL_ERROR "AD_SERVER_URL must be an http or https address or a relative "
                           "path, not: ${ad_server_url}")
     endif()

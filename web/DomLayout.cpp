@@ -34,7 +34,8 @@ DomLayout::DomLayout(val section, WebAudio& audio)
 }
 
 val DomLayout::Field(std::string_view name) const {
-  return section_.call<val>("querySelector", TextToJs("[data-field=\"" + std::string(name) + "\"]"));
+  const std::string selector = "[data-field=\"" + std::string(name) + "\"]";
+  return section_.call<val>("querySelector", TextToJs(selector));
 }
 
 template <class Wrapper>

@@ -17,7 +17,8 @@ WebInterstitial::~WebInterstitial() {
 
 void WebInterstitial::Load(const platform::AdRequest&) {
   document_fetch_ = std::make_unique<BoundedFetch>(
-      creative_url_, kMaxCreativeBytes, [this](const BoundedFetch::Body& body) { OnDocument(body); });
+      creative_url_, kMaxCreativeBytes,
+      [this](const BoundedFetch::Body& body) { OnDocument(body); });
 }
 
 void WebInterstitial::Show() {
@@ -34,7 +35,8 @@ void WebInterstitial::OnCreative(const val& document, const std::string& from) {
   creative_ = ReadCreative(document, from);
   if (!creative_) return;
   image_fetch_ = std::make_unique<BoundedFetch>(
-      creative_->image_url, kMaxImageBytes, [this](const BoundedFetch::Body& body) { OnImage(body); });
+      creative_->image_url, kMaxImageBytes,
+      [this](const BoundedFetch::Body& body) { OnImage(body); });
 }
 
 void WebInterstitial::OnImage(const BoundedFetch::Body& body) {

@@ -186,9 +186,6 @@ test('every creative it should not show is refused, and the game goes on', async
     }),
   });
   const { page } = game;
-  // Only the test moves the page's clock: its real waits for the server leave the
-  // game's time alone, which the taps' own times then match.
-  await page.clock.pauseAt(Date.now() + 1000);
   await toGame(page);
   await startTurn(page);
   const wrong = [];

@@ -90,8 +90,10 @@ export async function openGame(site, {
 export const op = (page, name) => page.locator(`[data-op="${name}"]`);
 export const field = (page, name) => page.locator(`[data-field="${name}"]`);
 
+// As a player reads it: the invisible marks that isolate a team name (U+2066-U+2069)
+// left out; names.test.mjs looks at what they do.
 export async function text(page, name) {
-  return (await field(page, name).textContent()) ?? '';
+  return ((await field(page, name).textContent()) ?? '').replace(/[\u2066-\u2069]/g, '');
 }
 
 export async function shown(page, name) {

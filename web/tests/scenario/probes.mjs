@@ -2,7 +2,8 @@
 // stands alone). Classic WebDriver cannot add a script before the page's own, so the
 // recorders go in once the menu is up, and again after a reload.
 
-// Records, from now on, what the player could not see: script errors, each buffer
+// Records, from now on, what the player could not see: script errors and what the
+// page's policy refused, each buffer
 // the game starts (its length tells the clip) and whether it was stopped, every change
 // of the clock label and every press of a control, each with its moment.
 export function installRecorders() {
@@ -11,6 +12,9 @@ export function installRecorders() {
   window.__played = record;
   addEventListener('error', (event) => record.errors.push(`error: ${event.message}`));
   addEventListener('unhandledrejection', (event) => record.errors.push(`rejection: ${event.reason}`));
+  document.addEventListener('securitypolicyviolation', (event) => {
+    record.errors.push(`policy: ${event.effectiveDirective || event.violatedDirective} refused ${event.blockedURI}`);
+  });
   const consoleError = console.error;
   console.error = (...args) => {
     record.errors.push(`console: ${args.join(' ')}`);
@@ -75,8 +79,9 @@ export async function decodeClips() {
   return lengths;
 }
 
+// As a player reads it: without the invisible marks that isolate a team name.
 export function textOf(selector) {
-  return document.querySelector(selector)?.textContent ?? null;
+  return document.querySelector(selector)?.textContent.replace(/[\u2066-\u2069]/g, '') ?? null;
 }
 
 export function storedSettings() {
@@ -116,4 +121,51 @@ export function optionsOf(selector) {
 
 export function viewport() {
   return { width: innerWidth, height: innerHeight, language: navigator.language };
+}
+
+// Tries what the page's own policy forbids: an inline script, an inline style, a
+// picture from another origin and code made from a string. Gives the policy the page
+// carries, whether each took effect, and the directives the browser cited in its
+// securitypolicyviolation events. (It waits task by task, not on a timer, which a
+// test may have stopped.)
+export async function policyInForce() {
+  const policy = document.querySelector('meta[http-equiv="Content-Security-Policy"]')?.content ?? null;
+  const cited = new Set();
+  const cite = (event) => cited.add((event.effectiveDirective || event.violatedDirective).replace(/-(elem|attr)$/, ''));
+  document.addEventListener('securitypolicyviolation', cite);
+  const script = document.createElement('script');
+  script.textContent = 'window.__inlineScriptRan = true;';
+  document.body.append(script);
+  const styled = document.createElement('p');
+  styled.setAttribute('style', 'color: rgb(1, 2, 3)');
+  document.body.append(styled);
+  const picture = new Image();
+  let pictureLoaded = false;
+  picture.onload = () => { pictureLoaded = true; };
+  picture.src = 'https://example.invalid/picture.png';
+  // In a task of its own: a driver's own evaluation may make code from strings.
+  const inTask = (step) => new Promise((resolve) => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => resolve(step());
+    channel.port2.postMessage(null);
+  });
+  const evalRan = await inTask(() => {
+    try {
+      return (0, eval)('true');
+    } catch {
+      return false;  // refused, as it should be
+    }
+  });
+  const nextTask = () => inTask(() => {});
+  for (let task = 0; task < 2000 && cited.size < 3; task += 1) await nextTask();
+  document.removeEventListener('securitypolicyviolation', cite);
+  const took = {
+    script: window.__inlineScriptRan === true,
+    style: getComputedStyle(styled).color === 'rgb(1, 2, 3)',
+    picture: pictureLoaded,
+    eval: evalRan,
+  };
+  script.remove();
+  styled.remove();
+  return { policy, took, cited: [...cited].sort() };
 }
