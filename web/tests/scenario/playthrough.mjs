@@ -340,12 +340,17 @@ async function reload({ driver, player }) {
 }
 
 // The page's own policy holds in this engine: what it forbids takes no effect and is
-// reported. (The game played all along under it, WebAssembly included.)
-async function pagePolicy({ driver }) {
+// reported, to the recorder whose silence the steps before took for no report. (The
+// game played all along under it, WebAssembly included.)
+async function pagePolicy({ driver, player }) {
   const { policy, took, cited } = await driver.evaluate(policyInForce);
   assert.match(policy, /script-src 'self' 'wasm-unsafe-eval';/);
   assert.deepEqual(took, { script: false, style: false, picture: false, eval: false }, 'nothing the policy forbids took effect');
   assert.deepEqual(cited, ['img-src', 'script-src', 'style-src'], 'each refusal reported');
+  const { errors } = await player.recorded();
+  for (const directive of ['img-src', 'script-src', 'style-src']) {
+    assert.ok(errors.some((error) => error.startsWith(`policy: ${directive}`)), `the recorder saw the ${directive} refusal`);
+  }
 }
 
 // A short game for a browser set up in some other way: sound buttons, names and passes

@@ -1,9 +1,20 @@
 // Functions the play-through runs inside the page (each is sent as source, so each
 // stands alone). Classic WebDriver cannot add a script before the page's own, so the
-// recorders go in once the menu is up, and again after a reload.
+// recorders go in once the menu is up, and again after a reload; only the policy's
+// reports are recorded from the first byte, by a script the test's site puts ahead
+// of the page's own (site.mjs).
 
-// Records, from now on, what the player could not see: script errors and what the
-// page's policy refused, each buffer
+// Every report of the page's policy, from before the page's first stylesheet, font or
+// script on.
+export function recordPolicyViolations() {
+  window.__policyViolations = [];
+  document.addEventListener('securitypolicyviolation', (event) => {
+    window.__policyViolations.push(
+      `policy: ${event.effectiveDirective || event.violatedDirective} refused ${event.blockedURI}`);
+  });
+}
+
+// Records, from now on, what the player could not see: script errors, each buffer
 // the game starts (its length tells the clip) and whether it was stopped, every change
 // of the clock label and every press of a control, each with its moment.
 export function installRecorders() {
@@ -12,9 +23,6 @@ export function installRecorders() {
   window.__played = record;
   addEventListener('error', (event) => record.errors.push(`error: ${event.message}`));
   addEventListener('unhandledrejection', (event) => record.errors.push(`rejection: ${event.reason}`));
-  document.addEventListener('securitypolicyviolation', (event) => {
-    record.errors.push(`policy: ${event.effectiveDirective || event.violatedDirective} refused ${event.blockedURI}`);
-  });
   const consoleError = console.error;
   console.error = (...args) => {
     record.errors.push(`console: ${args.join(' ')}`);
@@ -51,10 +59,12 @@ export function installRecorders() {
   }, true);
 }
 
+// The errors include the policy's reports since the page began.
 export function recorded() {
   const { errors, starts, ticks, taps } = window.__played;
+  const violations = window.__policyViolations ?? ['the policy\'s reports were not recorded from the first byte'];
   return {
-    errors,
+    errors: [...errors, ...violations],
     starts: starts.map(({ duration, stopped }) => ({ duration, stopped })),
     ticks,
     taps,
