@@ -2,9 +2,9 @@
 // turns and 300 trips to the menu and back (passes, pauses, scores, time-ups, settings,
 // the interstitial after team B's points). The page's DOM nodes, event listeners, JS
 // heap after garbage collection and WebAssembly memory are taken once the game has
-// warmed up and again at the end, in the same state; each is printed beside its aim,
-// no more than 10 % above where it started. It asserts nothing (a missed aim is marked
-// and the exit code says so).
+// warmed up (50 turns) and again at the end, in the same state; each is printed beside
+// its aim, no more than 10 % above where it started, and the heap every 100 turns
+// between. It asserts nothing (a missed aim is marked and the exit code says so).
 import { performance } from 'node:perf_hooks';
 import {
   adOverlay, closeAdIfShown, field, op, openGame, runSeconds, saveSettings, startSite, startTurn, toGame,
@@ -13,6 +13,7 @@ import {
 const turns = 500;
 const menuTrips = 300;
 const growthAim = 0.10;
+const warmUpTurns = 50;
 
 // Keeps a hold of every WebAssembly memory the page's module instantiates, to read its size.
 function holdWasmMemories() {
@@ -100,15 +101,23 @@ try {
   const { page } = game;
   const cdp = await page.context().newCDPSession(page);
   await toGame(page);
-  for (let turn = 0; turn < 10; turn += 1) await playTurn(page, turn);
-  await menuTrip(page, 0);
+  // Warmed up as long as the browser takes to settle: its compiled code and its capped
+  // buffers of performance entries grow over the first 50 turns or so (about 10 % of
+  // the JS heap from a start after 10 turns), then stay.
+  for (let turn = 0; turn < warmUpTurns; turn += 1) {
+    await playTurn(page, turn);
+    if (turn % 5 === 4) await menuTrip(page, turn);
+  }
   const start = await sample(page, cdp);
+  const heap = (figures) => figures['JS heap after GC (bytes)'];
+  const heapAlong = [heap(start)];
   const began = performance.now();
   let trips = 1;
   let lap = performance.now();
   for (let turn = 0; turn < turns; turn += 1) {
     await playTurn(page, turn);
     for (; trips <= Math.floor(((turn + 1) * menuTrips) / turns); trips += 1) await menuTrip(page, trips);
+    if ((turn + 1) % 100 === 0 && turn + 1 < turns) heapAlong.push(heap(await sample(page, cdp)));
     if ((turn + 1) % 50 === 0) {
       console.error(`  ${turn + 1} turns, ${trips - 1} menu trips (${((performance.now() - lap) / 1000).toFixed(0)} s)`);
       lap = performance.now();
@@ -119,7 +128,8 @@ try {
   const end = await sample(page, cdp);
   const seconds = (performance.now() - began) / 1000;
   missed = printFigures(start, end);
-  console.log(`  (${turns} turns and ${trips - 1} menu trips in ${seconds.toFixed(0)} s)`);
+  console.log(`  JS heap after GC every 100 turns: ${[...heapAlong, heap(end)].join(', ')}`);
+  console.log(`  (${turns} turns and ${trips - 1} menu trips in ${seconds.toFixed(0)} s, after ${warmUpTurns} turns to warm up)`);
   await game.close();
 } finally {
   await site.close();
