@@ -13,7 +13,7 @@ using emscripten::val;
 constexpr double kLateMs = 50.0;
 // A touch queued while the thread was busy reaches the page a few milliseconds after
 // the timer does; this leaves it room.
-constexpr double kSettleMs = 100.0;
+constexpr double kSettleMs = 25.0;
 
 double PageMs() { return val::global("performance").call<double>("now"); }
 
@@ -43,7 +43,9 @@ double PageClock::FromPageMs(double page_ms) const { return (page_ms - hidden_ms
 void PageClock::OnTimer() {
   timeout_ = val::null();
   frame_ = val::null();
-  if (!settling_ && wake_at_ && (Now() - *wake_at_) * 1000.0 > kLateMs) {
+  // Late against when the timer was due to fire, not against a wake already past when
+  // it was armed (a resume counts from its tap): only a busy thread makes it late.
+  if (!settling_ && wake_at_ && (Now() - expected_at_) * 1000.0 > kLateMs) {
     settling_ = true;
     timeout_ = page::Window().call<val>("setTimeout", on_timer_.Function(), kSettleMs,
                                         val::undefined());
@@ -68,6 +70,7 @@ void PageClock::OnVisibilityChange() {
 void PageClock::Arm() {
   Disarm();
   if (hidden_since_ || !wake_at_) return;
+  expected_at_ = std::max(*wake_at_, Now());
   const double delay_ms = (*wake_at_ - Now()) * 1000.0;
   const val window = page::Window();
   if (delay_ms <= 0.0) {

@@ -40,6 +40,7 @@ class PageClock {
   double hidden_ms_ = 0.0;               // all the time spent hidden so far
   std::optional<double> hidden_since_;   // page time it was hidden at, while hidden
   std::optional<double> wake_at_;
+  double expected_at_ = 0.0;  // when the armed timer should fire: its wake, or at once
   bool settling_ = false;
   emscripten::val timeout_ = emscripten::val::null();
   emscripten::val frame_ = emscripten::val::null();

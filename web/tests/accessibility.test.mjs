@@ -19,7 +19,12 @@ after(async () => { await site.close(); });
 // script it does not serve itself.
 async function violations(page) {
   if (!(await page.evaluate(() => 'axe' in window))) await page.evaluate(axeSource);
-  const results = await page.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }));
+  // axe waits on timers, and the test holds the page's clock: move it on until axe is done.
+  let done = false;
+  const running = page.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }))
+    .finally(() => { done = true; });
+  while (!done) await page.clock.runFor(50);
+  const results = await running;
   return results.violations.flatMap((violation) =>
     violation.nodes.map((node) => `${violation.id} (${violation.impact}): ${node.target.join(' ')}`));
 }
