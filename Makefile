@@ -7,7 +7,7 @@ WEB_MODULES := web/node_modules/.package-lock.json
 .PHONY: test scenario deps native web play bench soak
 
 # Unit tests and the browser tests, all through ctest (the browser tests need the web
-# build), side by side: the real-clock browser tests take minutes each.
+# build), side by side, but for the real-clock ones, which run alone, minutes each.
 test: deps web native
 	ctest --preset native -j $(JOBS)
 

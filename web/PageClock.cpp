@@ -9,11 +9,12 @@ namespace {
 
 using emscripten::val;
 
-// A timeout fires within a few milliseconds; later than this, the thread was busy.
-constexpr double kLateMs = 50.0;
+// A timeout fires within a few milliseconds (Firefox's now and then ~100 ms late); later
+// than this, the thread was busy.
+constexpr double kLateMs = 150.0;
 // A touch queued while the thread was busy reaches the page a few milliseconds after
 // the timer does; this leaves it room.
-constexpr double kSettleMs = 25.0;
+constexpr double kSettleMs = 100.0;
 
 double PageMs() { return val::global("performance").call<double>("now"); }
 

@@ -214,7 +214,8 @@ async function teamATurn(party) {
 }
 
 // Just after a tick the thread is kept busy past two more: both run the moment it is
-// free, and the next one comes on its second all the same.
+// free (after the short wait that lets held-up taps in first), and the next one comes
+// on its second all the same.
 async function busyThread({ driver, player }) {
   const start = await player.tapTime('GameStart');
   const before = await player.text('time_text');
@@ -225,7 +226,7 @@ async function busyThread({ driver, player }) {
   assert.deepEqual(caughtUp.map((tick) => Number(tick.text)), [1, 2, 3].map((n) => Number(before) - 1 - n),
     'the ticks missed while the thread was busy, then the next');
   for (const tick of caughtUp.slice(0, 2)) {
-    assert.ok(tick.t - busyEnd < 150, `a missed tick ran ${Math.round(tick.t - busyEnd)} ms after the thread was free`);
+    assert.ok(tick.t - busyEnd < 400, `a missed tick ran ${Math.round(tick.t - busyEnd)} ms after the thread was free`);
   }
   assertTickAt(caughtUp[2], start + (turnSeconds - 1 - Number(caughtUp[2].text)) * 1000, 'the tick after catching up');
 }
