@@ -148,7 +148,9 @@ const cases = (otherOrigin) => [
   {
     name: 'a 5 MB document that says so',
     routes: { [documentPath]: stream(5e6, { type: 'application/json', declared: true }) },
-    dropsBy: 64 * 1024,
+    // Dropped on its header, before a count of the bytes read could have: the chunks
+    // sent meanwhile depend on the machine's load.
+    dropsBy: kMaxDocument,
   },
   {
     name: 'a 5 MB document that does not say so',
