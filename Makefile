@@ -4,7 +4,7 @@ PORT ?= 8080
 HOST ?= 0.0.0.0
 WEB_MODULES := web/node_modules/.package-lock.json
 
-.PHONY: test scenario deps native web play bench
+.PHONY: test scenario deps native web play bench soak
 
 # Unit tests and the browser tests, all through ctest (the browser tests need the web
 # build), side by side, but for the real-clock ones, which run alone, minutes each.
@@ -39,3 +39,12 @@ play: web
 # Prints the web build's size and speed figures.
 bench: web
 	node web/bench/bench.mjs
+
+# Prints figures from long runs beside their aims (not part of `make test`): a million
+# random operations through the engine under the sanitizers, then a browser session of
+# 500 turns and 300 menu trips whose memory, nodes and listeners must stay flat.
+soak: deps web native
+	cmake --build --preset native --target charades_soak -j $(JOBS)
+	build/native/tests/charades_soak --gtest_brief=1; native=$$?; \
+	  node web/bench/soak.mjs; browser=$$?; \
+	  [ $$native -eq 0 ] && [ $$browser -eq 0 ]

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -16,7 +17,11 @@
 
 namespace {
 
-constexpr int kSteps = 3000;
+// `make soak` builds these runs again, far longer (tests/soak/).
+#ifndef RANDOM_PLAY_STEPS
+#define RANDOM_PLAY_STEPS 3000
+#endif
+constexpr int kSteps = RANDOM_PLAY_STEPS;
 
 // Repeats weight the draw; "clock" moves the fake clock instead of pressing.
 constexpr std::array kGameMoves = {
@@ -53,7 +58,7 @@ class RandomPlay : public ::testing::TestWithParam<Run> {
   std::int32_t AnyIndex() { return std::uniform_int_distribution<std::int32_t>(-2, 8)(driver_); }
 
   void Step();
-  void Tap(const std::string& move);
+  double Tap(const std::string& move);
   void GameStep();
   void MenuStep();
   void EnteredGame();
@@ -62,9 +67,13 @@ class RandomPlay : public ::testing::TestWithParam<Run> {
     std::int32_t team_a;
     std::int32_t team_b;
     std::int32_t turns;
+    std::int32_t clock;
   };
-  Score Now() { return {app_.Game().teamApuan, app_.Game().teamBpuan, app_.Game().GameSayac}; }
-  void CheckScores(const Score& before, bool correct_answer);
+  Score Now() {
+    const Start_Game& game = app_.Game();
+    return {game.teamApuan, game.teamBpuan, game.GameSayac, game.timer};
+  }
+  void CheckScores(const Score& before, bool correct_answer, bool tick_first);
   void CheckFilm();
   void CheckStore();
   void CheckSaved(const std::string& typed_a, const std::string& typed_b);
@@ -82,10 +91,12 @@ TEST_P(RandomPlay, KeepsItsInvariants) {
   SCOPED_TRACE(::testing::PrintToString(GetParam()));
   app_.OpenMenu();
   CheckStore();
-  for (int step = 0; step < kSteps && !HasFailure(); ++step) {
+  int step = 0;
+  for (; step < kSteps && !HasFailure(); ++step) {
     SCOPED_TRACE("step " + std::to_string(step));
     Step();
   }
+  RecordProperty("steps", step);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay,
@@ -102,29 +113,37 @@ void RandomPlay::Step() {
   }
 }
 
-void RandomPlay::Tap(const std::string& move) {
+// Gives the tap's time.
+double RandomPlay::Tap(const std::string& move) {
   if (GetParam().on_layout) {
-    app_.TapAt(move, app_.Now() + Pick(kTapTimes));
-  } else {
-    app_.PressIgnoringLayout(move);
+    const double at = app_.Now() + Pick(kTapTimes);
+    app_.TapAt(move, at);
+    return at;
   }
+  app_.PressIgnoringLayout(move);
+  return app_.Now();
 }
 
 void RandomPlay::GameStep() {
   const Score before = Now();
+  const std::optional<double> due = app_.NextWake();
   const bool leave = std::uniform_int_distribution<int>(1, kLeaveOneIn)(driver_) == 1;
   const std::string move = leave ? "mainMenu" : Pick(kGameMoves);
   SCOPED_TRACE(move);
+  bool tick_first = false;
   if (move == "clock") {
     app_.AdvanceClock(Pick(kSeconds));
   } else {
-    Tap(move);
+    // A tick due by the tap's time runs before it (one StartTime asked for at once,
+    // say); at the time-up it passes the turn first.
+    const double at = Tap(move);
+    tick_first = due && *due <= at;
   }
   if (app_.CurrentScreen() != "oyun") {
     CheckStore();
     return;
   }
-  CheckScores(before, move == "dogru");
+  CheckScores(before, move == "dogru", tick_first);
   CheckGame();
 }
 
@@ -184,20 +203,22 @@ void RandomPlay::CheckGame() {
   if (GetParam().on_layout) CheckOneShown({"basla", "start_time", "pause", "dialog_panel"});
 }
 
-// Scores grow by one, only on a correct answer, only for the team on turn before it. On
-// the layout a tap may find the correct button hidden; then it scores nothing.
-void RandomPlay::CheckScores(const Score& before, bool tapped_correct) {
+// Scores grow by one, only on a correct answer, only for the team on turn when it was
+// given: the one before the step, or the next one when a tick due first ran out the
+// time. On the layout a tap may find the correct button hidden; then it scores nothing.
+void RandomPlay::CheckScores(const Score& before, bool tapped_correct, bool tick_first) {
   const Score after = Now();
   const bool scored = after.team_a + after.team_b != before.team_a + before.team_b;
   const bool correct_answer = tapped_correct && (scored || !GetParam().on_layout);
-  const bool a_on_turn = before.turns % 2 == 0;
+  const int turns = after.turns - before.turns;
+  const bool time_up_first = correct_answer && tick_first && before.clock == 1;
+  const bool a_on_turn = (before.turns + (time_up_first ? 1 : 0)) % 2 == 0;
   const int a_gain = correct_answer && a_on_turn ? 1 : 0;
   const int b_gain = correct_answer && !a_on_turn ? 1 : 0;
   EXPECT_EQ(after.team_a, before.team_a + a_gain);
   EXPECT_EQ(after.team_b, before.team_b + b_gain);
-  const int turns = after.turns - before.turns;
   if (correct_answer) {
-    EXPECT_EQ(turns, 1);
+    EXPECT_EQ(turns, time_up_first ? 2 : 1);
   } else {
     EXPECT_TRUE(turns == 0 || turns == 1) << turns;
   }

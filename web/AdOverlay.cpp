@@ -1,5 +1,6 @@
 #include "web/AdOverlay.h"
 
+#include "web/JsText.h"
 #include "web/Page.h"
 
 namespace web {
@@ -19,20 +20,31 @@ AdOverlay::AdOverlay()
 
 void AdOverlay::Show(const AdCreative& creative) {
   val image = Part("[data-ad=\"image\"]");
-  image.set("src", creative.image_url);
-  image.set("alt", creative.alt);
-  Part("[data-ad=\"text\"]").set("textContent", creative.text);
-  val link = Part("[data-ad=\"link\"]");
-  const bool linked = !creative.link.empty();
-  if (linked) link.set("href", creative.link);
-  else link.call<void>("removeAttribute", std::string("href"));
-  link.set("hidden", !linked);
+  image.set("src", TextToJs(creative.image_url));
+  image.set("alt", TextToJs(creative.alt));
+  Part("[data-ad=\"text\"]").set("textContent", TextToJs(creative.text));
+  SetLink(creative.link);
   overlay_.set("hidden", false);
   Part("[data-ad=\"close\"]").call<void>("focus");
 }
 
 val AdOverlay::Part(const char* selector) const {
   return overlay_.call<val>("querySelector", std::string(selector));
+}
+
+// The address and what goes with it are set, or removed, together.
+void AdOverlay::SetLink(const std::string& address) {
+  val link = Part("[data-ad=\"link\"]");
+  link.set("hidden", address.empty());
+  if (address.empty()) {
+    for (const char* attribute : {"href", "target", "rel"}) {
+      link.call<void>("removeAttribute", std::string(attribute));
+    }
+    return;
+  }
+  link.call<void>("setAttribute", std::string("href"), TextToJs(address));
+  link.call<void>("setAttribute", std::string("target"), std::string("_blank"));
+  link.call<void>("setAttribute", std::string("rel"), std::string("noopener noreferrer"));
 }
 
 void AdOverlay::Hide() { overlay_.set("hidden", true); }

@@ -1,33 +1,26 @@
 #pragma once
 
-#include <string>
-
 #include <emscripten/val.h>
 
+#include "web/AdCreative.h"
 #include "web/EventListener.h"
 
 namespace web {
 
-// What an interstitial shows: its image (already loaded), the image's alternative
-// text, a line of text and the https address its link opens ("" for no link). Both
-// addresses are checked web addresses (WebAddress.h).
-struct AdCreative {
-  std::string image_url;
-  std::string alt;
-  std::string text;
-  std::string link;
-};
-
 // The document's full-screen advertisement overlay ([data-ad="interstitial"]) with its
-// close control ([data-ad="close"]). Its texts go in as text; its link opens in a new
-// tab that gets no hold on the game.
+// close control ([data-ad="close"]), which the layout keeps on screen whatever the
+// creative holds. Its texts go in as text; its link opens in a new tab that gets no
+// hold on the game. Without an address the link is a placeholder: no href, and so
+// neither target nor rel (the HTML standard allows them only with an address).
 class AdOverlay {
  public:
   AdOverlay();
+  // The creative's image is an address the page has already loaded.
   void Show(const AdCreative& creative);
 
  private:
   emscripten::val Part(const char* selector) const;
+  void SetLink(const std::string& address);
   void Hide();
 
   emscripten::val overlay_;

@@ -1,5 +1,6 @@
 # Assembles the static site from the build's module, the page and the assets:
-#   cmake -DSOURCE_DIR=web -DBUILD_DIR=<module dir> -DDIST_DIR=<out> -P AssembleDist.cmake
+#   cmake -DSOURCE_DIR=web -DBUILD_DIR=<module dir> -DDIST_DIR=<out> \
+#         -DAD_SERVER_URL=<the setting> -P AssembleDist.cmake
 # Assets not there yet get placeholders here, in the output only. The service worker
 # is written afterwards (tools/build-service-worker.mjs), as it lists every file.
 set(FILM_COUNT 349)
@@ -8,7 +9,7 @@ set(SOUNDS dogru_ses timeout basla_ses ayar_ses ana_ses)
 file(REMOVE_RECURSE "${DIST_DIR}")
 file(MAKE_DIRECTORY "${DIST_DIR}")
 file(COPY "${BUILD_DIR}/charades.js" "${BUILD_DIR}/charades.wasm"
-          "${SOURCE_DIR}/main.js" "${SOURCE_DIR}/ad-link.js" "${SOURCE_DIR}/style.css" "${SOURCE_DIR}/manifest.webmanifest"
+          "${SOURCE_DIR}/main.js" "${SOURCE_DIR}/style.css" "${SOURCE_DIR}/manifest.webmanifest"
           "${SOURCE_DIR}/ads"
      DESTINATION "${DIST_DIR}")
 if(EXISTS "${SOURCE_DIR}/assets")
@@ -42,6 +43,11 @@ string(REPLACE "<" "&lt;" about "${about}")
 string(REPLACE ">" "&gt;" about "${about}")
 string(STRIP "${about}" about)
 string(REGEX REPLACE "\n[ \t]*\n[ \t\n]*" "</p>\n        <p>" about "${about}")
+include("${SOURCE_DIR}/ContentSecurityPolicy.cmake")
+content_security_policy("${AD_SERVER_URL}" policy)
+
 file(READ "${SOURCE_DIR}/index.html" page)
 string(REPLACE "<!--about-->" "<p>${about}</p>" page "${page}")
+string(REPLACE "<!--content-security-policy-->"
+  "<meta http-equiv=\"Content-Security-Policy\" content=\"${policy}\">" page "${page}")
 file(WRITE "${DIST_DIR}/index.html" "${page}")

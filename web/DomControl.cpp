@@ -1,5 +1,6 @@
 #include "web/DomControl.h"
 
+#include "web/JsText.h"
 #include "web/Reach.h"
 
 namespace web {
@@ -7,7 +8,7 @@ namespace web {
 using emscripten::val;
 
 DomControl::DomControl(val element)
-    : element_(std::move(element)), operation_(element_["dataset"]["op"].as<std::string>()) {}
+    : element_(std::move(element)), operation_(TextFromJs(element_["dataset"]["op"])) {}
 
 bool DomControl::OnShow() const { return reach::Reachable(element_); }
 

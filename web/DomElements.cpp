@@ -1,5 +1,7 @@
 #include "web/DomElements.h"
 
+#include "web/JsText.h"
+
 namespace web {
 namespace {
 
@@ -14,23 +16,23 @@ std::string Alpha(std::uint8_t alpha) {
 }  // namespace
 
 void DomTextLabel::SetText(std::string_view text) {
-  element().set("textContent", std::string(text));
+  element().set("textContent", TextToJs(text));
 }
 
-std::string DomTextEntry::Text() const { return element()["value"].as<std::string>(); }
+std::string DomTextEntry::Text() const { return TextFromJs(element()["value"]); }
 
 void DomPicture::SetSprite(const platform::Sprite* sprite) {
   const auto* dom_sprite = static_cast<const DomSprite*>(sprite);
   if (dom_sprite == nullptr) return;
-  element().call<void>("setAttribute", std::string("data-sprite"), dom_sprite->Name());
-  if (element()["tagName"].as<std::string>() == "IMG") element().set("src", dom_sprite->Url());
+  element().call<void>("setAttribute", std::string("data-sprite"), TextToJs(dom_sprite->Name()));
+  if (TextFromJs(element()["tagName"]) == "IMG") element().set("src", TextToJs(dom_sprite->Url()));
 }
 
 void DomPicture::SetTint(platform::Color tint) {
   const std::string color = "rgba(" + std::to_string(tint.red) + "," +
                             std::to_string(tint.green) + "," + std::to_string(tint.blue) +
                             "," + Alpha(tint.alpha) + ")";
-  element()["style"].set("backgroundColor", color);
+  element()["style"].set("backgroundColor", TextToJs(color));
 }
 
 std::int32_t DomDropdown::SelectedIndex() const {

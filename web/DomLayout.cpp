@@ -4,6 +4,7 @@
 #include <set>
 
 #include "web/ElementKinds.h"
+#include "web/JsText.h"
 
 namespace web {
 namespace {
@@ -13,7 +14,7 @@ namespace kinds = element_kinds;
 
 std::string Attribute(const val& element, const char* name) {
   const val value = element.call<val>("getAttribute", std::string(name));
-  return value.isNull() ? "" : value.as<std::string>();
+  return value.isNull() ? "" : TextFromJs(value);
 }
 
 // The slot number of a name like "s17"; -1 for anything else.
@@ -33,8 +34,8 @@ DomLayout::DomLayout(val section, WebAudio& audio)
 }
 
 val DomLayout::Field(std::string_view name) const {
-  return section_.call<val>("querySelector",
-                            "[data-field=\"" + std::string(name) + "\"]");
+  const std::string selector = "[data-field=\"" + std::string(name) + "\"]";
+  return section_.call<val>("querySelector", TextToJs(selector));
 }
 
 template <class Wrapper>
@@ -91,7 +92,7 @@ std::vector<std::string> DomLayout::Operations() {
   const val controls = section_.call<val>("querySelectorAll", std::string("[data-op]"));
   std::set<std::string> operations;
   for (int i = 0; i < controls["length"].as<int>(); ++i) {
-    operations.insert(controls[i]["dataset"]["op"].as<std::string>());
+    operations.insert(TextFromJs(controls[i]["dataset"]["op"]));
   }
   return {operations.begin(), operations.end()};
 }

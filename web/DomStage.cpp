@@ -2,6 +2,7 @@
 
 #include "web/DomControl.h"
 #include "web/ElementKinds.h"
+#include "web/JsText.h"
 #include "web/Page.h"
 
 namespace web {
@@ -36,7 +37,7 @@ DomStage::DomStage(WebAudio& audio, TapHandler on_tap)
   const int count = sections["length"].as<int>();
   for (int i = 0; i < count; ++i) {
     val section = sections[i];
-    screens_.insert_or_assign(section["dataset"]["screen"].as<std::string>(),
+    screens_.insert_or_assign(TextFromJs(section["dataset"]["screen"]),
                               Screen{std::move(section)});
   }
 }

@@ -1,5 +1,7 @@
 #include "web/ElementKinds.h"
 
+#include "web/JsText.h"
+
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -10,7 +12,7 @@ namespace {
 using emscripten::val;
 
 bool HasTag(const val& element, std::initializer_list<std::string_view> tags) {
-  const std::string tag = element["tagName"].as<std::string>();
+  const std::string tag = TextFromJs(element["tagName"]);
   for (const auto candidate : tags) {
     if (tag == candidate) return true;
   }

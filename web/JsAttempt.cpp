@@ -1,5 +1,7 @@
 #include "web/JsAttempt.h"
 
+#include "web/JsText.h"
+
 namespace {
 
 using emscripten::val;
@@ -25,13 +27,13 @@ std::optional<val> Outcome(EM_VAL handle) {
 }  // namespace
 
 std::optional<val> AttemptGet(const val& object, const std::string& property) {
-  return Outcome(web_attempt_get(object.as_handle(), val(property).as_handle()));
+  return Outcome(web_attempt_get(object.as_handle(), TextToJs(property).as_handle()));
 }
 
 std::optional<val> AttemptCallWith(const val& object, const std::string& method,
                                    const val& arguments) {
   return Outcome(
-      web_attempt_call(object.as_handle(), val(method).as_handle(), arguments.as_handle()));
+      web_attempt_call(object.as_handle(), TextToJs(method).as_handle(), arguments.as_handle()));
 }
 
 std::optional<val> AttemptNewWith(const val& constructor, const val& arguments) {

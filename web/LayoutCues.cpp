@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "web/JsText.h"
 #include "web/Page.h"
 #include "web/Reach.h"
 #include "web/Vibration.h"
@@ -42,7 +43,7 @@ void LayoutCues::OnRecords(const val& records) {
   for (int i = 0; i < records["length"].as<int>(); ++i) {
     const val record = records[i];
     const val target = record["target"];
-    if (record["type"].as<std::string>() != "attributes") {
+    if (TextFromJs(record["type"]) != "attributes") {
       // A text node's change, or a label's new children: the label is the element.
       Changed(target["nodeType"].as<int>() == 1 ? target : target["parentElement"]);
     } else if (!target.call<bool>("hasAttribute", std::string("hidden"))) {
@@ -64,8 +65,8 @@ void LayoutCues::Changed(const val& label) {
   const val most = label.call<val>("getAttribute", std::string("data-announce-count"));
   if (!most.isString()) return;
   const val text = label["textContent"];
-  const int count = Count(text.as<std::string>());
-  if (count >= 1 && count <= Count(most.as<std::string>())) Announce(text);
+  const int count = Count(TextFromJs(text));
+  if (count >= 1 && count <= Count(TextFromJs(most))) Announce(text);
 }
 
 void LayoutCues::Announce(const val& text) {

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "web/JsAttempt.h"
+#include "web/JsText.h"
 #include "web/Page.h"
 
 namespace web {
@@ -26,7 +27,7 @@ void LocalPreferences::SetInt(std::string_view key, std::int32_t value) {
 
 void LocalPreferences::SetString(std::string_view key, std::string_view value) {
   memory_.insert_or_assign(std::string(key), std::string(value));
-  if (!storage_.isNull()) AttemptCall(storage_, "setItem", std::string(key), std::string(value));
+  if (!storage_.isNull()) AttemptCall(storage_, "setItem", TextToJs(key), TextToJs(value));
 }
 
 std::int32_t LocalPreferences::GetInt(std::string_view key) const {
@@ -39,8 +40,8 @@ std::int32_t LocalPreferences::GetInt(std::string_view key) const {
 std::string LocalPreferences::GetString(std::string_view key) const {
   if (const auto kept = memory_.find(key); kept != memory_.end()) return kept->second;
   if (storage_.isNull()) return "";
-  const auto stored = AttemptCall(storage_, "getItem", std::string(key));
-  return stored && stored->isString() ? stored->as<std::string>() : "";
+  const auto stored = AttemptCall(storage_, "getItem", TextToJs(key));
+  return stored && stored->isString() ? TextFromJs(*stored) : "";
 }
 
 }  // namespace web

@@ -1,6 +1,8 @@
 #include "web/LocaleText.h"
 
+#include "web/BidiIsolation.h"
 #include "web/JsAttempt.h"
+#include "web/JsText.h"
 #include "web/Page.h"
 
 namespace web {
@@ -9,10 +11,10 @@ namespace web {
 // valid tag (WebKitGTK under LANG=C.UTF-8 reports "C") makes toLocaleUpperCase throw;
 // then the root locale's rules apply.
 std::string LocaleText::ToUpper(std::string_view text) const {
-  const emscripten::val string{std::string(text)};
+  const emscripten::val string = TextToJs(text);
   const auto upper = AttemptCall(string, "toLocaleUpperCase", page::Navigator()["language"]);
-  if (upper) return upper->as<std::string>();
-  return string.call<std::string>("toUpperCase");
+  return IsolatedForDisplay(
+      TextFromJs(upper ? *upper : string.call<emscripten::val>("toUpperCase")));
 }
 
 }  // namespace web

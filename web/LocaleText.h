@@ -5,7 +5,11 @@
 namespace web {
 
 // Upper case by the rules of the browser's language (navigator.language), or of the
-// root locale where that is no valid language tag.
+// root locale where that is no valid language tag; in the form the page shows:
+// isolated (BidiIsolation.h). The game upper-cases only the team names and only to
+// show them, so this is the one place every name passes on its way to the page, while
+// the names as stored stay as they were typed; the labels that show them get whole
+// lines ("KURT = 3") and could no longer tell the name from the rest.
 class LocaleText final : public platform::Text {
  public:
   std::string ToUpper(std::string_view text) const override;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "web/JsAttempt.h"
+#include "web/JsText.h"
 #include "web/Page.h"
 
 namespace web {
@@ -19,7 +20,7 @@ void Vibrate(int milliseconds) {
 int VibrationOf(const val& element, const char* attribute) {
   const val value = element.call<val>("getAttribute", std::string(attribute));
   if (!value.isString()) return 0;
-  const std::string text = value.as<std::string>();
+  const std::string text = TextFromJs(value);
   int milliseconds = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), milliseconds);
   return error == std::errc() && end == text.data() + text.size() ? milliseconds : 0;

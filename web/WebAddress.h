@@ -4,7 +4,8 @@
 
 namespace web {
 
-enum class Schemes { kHttpOrHttps, kHttpsOnly };
+// kHttpsOrSameOrigin: https anywhere, or http on the origin of `base` itself.
+enum class Schemes { kHttpsOrSameOrigin, kHttpsOnly };
 
 // The absolute form of `address` read against `base`, when it is a web address of the
 // allowed schemes; "" for an empty one, a malformed one or any other scheme

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "web/JsAttempt.h"
+#include "web/JsText.h"
 #include "web/Page.h"
 #include "web/Vibration.h"
 #include "web/WebAudioSource.h"
@@ -37,11 +38,12 @@ WebAudio::WebAudio() : available_(HasWebAudio()) {
 }
 
 const WebSoundClip* WebAudio::Clip(const val& audio_element) {
-  const val url = audio_element.call<val>("getAttribute", std::string("data-src"));
-  if (!url.isString() || url.as<std::string>().empty()) return nullptr;
-  auto& clip = clips_[url.as<std::string>()];
+  const val attribute = audio_element.call<val>("getAttribute", std::string("data-src"));
+  const std::string url = attribute.isString() ? TextFromJs(attribute) : std::string();
+  if (url.empty()) return nullptr;
+  auto& clip = clips_[url];
   if (!clip) {
-    clip = std::make_unique<WebSoundClip>(url.as<std::string>(), VibrationOf(audio_element, "data-vibrate"));
+    clip = std::make_unique<WebSoundClip>(url, VibrationOf(audio_element, "data-vibrate"));
     if (loading_) Load(*clip);
   }
   return clip.get();
@@ -72,7 +74,7 @@ void WebAudio::Wake() {
     context_ = *context;
     LoadClips();
   }
-  if (context_["state"].as<std::string>() != "running") {
+  if (TextFromJs(context_["state"]) != "running") {
     promises_.Then(context_.call<val>("resume"), [this](val) { DropListenersOnceRunning(); });
   }
 }
@@ -109,7 +111,7 @@ void WebAudio::PlayWaiting() {
 }
 
 void WebAudio::DropListenersOnceRunning() {
-  if (tapped_ && context_["state"].as<std::string>() == "running") listeners_.clear();
+  if (tapped_ && TextFromJs(context_["state"]) == "running") listeners_.clear();
 }
 
 }  // namespace web

@@ -1,43 +1,53 @@
 #include "web/WebInterstitial.h"
 
-#include "web/Fetch.h"
-#include "web/WebAddress.h"
+#include "web/JsText.h"
 
 namespace web {
-namespace {
 
 using emscripten::val;
-
-std::string StringField(const val& object, const char* name) {
-  const val field = object[name];
-  return field.isString() ? field.as<std::string>() : "";
-}
-
-}  // namespace
 
 WebInterstitial::WebInterstitial(AdOverlay& overlay, std::string creative_url)
     : overlay_(overlay), creative_url_(std::move(creative_url)) {}
 
+WebInterstitial::~WebInterstitial() {
+  if (!image_object_url_.empty()) {
+    val::global("URL").call<void>("revokeObjectURL", TextToJs(image_object_url_));
+  }
+}
+
 void WebInterstitial::Load(const platform::AdRequest&) {
-  Fetch(promises_, creative_url_, Body::kJson,
-        [this](val creative, const std::string& from) { OnCreative(creative, from); });
+  document_fetch_ = std::make_unique<BoundedFetch>(
+      creative_url_, kMaxCreativeBytes,
+      [this](const BoundedFetch::Body& body) { OnDocument(body); });
 }
 
 void WebInterstitial::Show() {
-  if (loaded_) overlay_.Show(creative_);
+  if (loaded_) overlay_.Show(*creative_);
 }
 
-// The creative comes from outside: its addresses are read against the document's own
-// and kept only if they are web addresses, the link only if it is https.
-void WebInterstitial::OnCreative(const val& creative, const std::string& base_url) {
-  if (creative.isNull() || creative.typeOf().as<std::string>() != "object") return;
-  creative_ = {WebAddress(StringField(creative, "image"), base_url, Schemes::kHttpOrHttps),
-               StringField(creative, "alt"), StringField(creative, "text"),
-               WebAddress(StringField(creative, "link"), base_url, Schemes::kHttpsOnly)};
-  if (creative_.image_url.empty()) return;
+// A body that is not JSON rejects, and the creative stays unloaded.
+void WebInterstitial::OnDocument(const BoundedFetch::Body& body) {
+  promises_.Then(val::global("Response").new_(body.blob).call<val>("json"),
+                 [this, from = body.url](val document) { OnCreative(document, from); });
+}
+
+void WebInterstitial::OnCreative(const val& document, const std::string& from) {
+  creative_ = ReadCreative(document, from);
+  if (!creative_) return;
+  image_fetch_ = std::make_unique<BoundedFetch>(
+      creative_->image_url, kMaxImageBytes,
+      [this](const BoundedFetch::Body& body) { OnImage(body); });
+}
+
+void WebInterstitial::OnImage(const BoundedFetch::Body& body) {
+  if (!body.type.starts_with("image/")) return;
+  image_object_url_ = TextFromJs(val::global("URL").call<val>("createObjectURL", body.blob));
   image_ = val::global("Image").new_();
-  image_.set("src", creative_.image_url);
-  promises_.Then(image_.call<val>("decode"), [this](val) { loaded_ = true; });
+  image_.set("src", TextToJs(image_object_url_));
+  promises_.Then(image_.call<val>("decode"), [this](val) {
+    creative_->image_url = image_object_url_;
+    loaded_ = true;
+  });
 }
 
 }  // namespace web

@@ -2,7 +2,6 @@
 // Until the game has started, the page says so (aria-busy on <body>, which the game
 // clears) and its controls do nothing; a start that fails is reported.
 import createGame from './charades.js';
-import './ad-link.js';
 
 createGame().catch((error) => {
   console.error('Film Tahmin could not start:', error);

@@ -2,20 +2,23 @@
 // and about cards, the game before and during a turn, the scores, the pause, the
 // time-up and the interstitial.
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import { after, before, test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { field, op, openGame, runSeconds, screenshot, startSite, startTurn, toGame } from './harness.mjs';
 
-const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
 let site;
 before(async () => { site = await startSite(); });
 after(async () => { await site.close(); });
 
 // Every violation on the page as "rule: target", the page's whole document checked.
+// axe-core comes in through the test's own channel, as the page's policy refuses any
+// script it does not serve itself.
 async function violations(page) {
-  if (!(await page.evaluate(() => 'axe' in window))) await page.addScriptTag({ path: axePath });
+  if (!(await page.evaluate(() => 'axe' in window))) await page.evaluate(axeSource);
   // axe waits on timers, and the test holds the page's clock: move it on until axe is done.
   let done = false;
   const running = page.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }))

@@ -2,35 +2,18 @@
 // closable, its texts as text and its link https only; silent when it cannot load.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { setTimeout as sleep } from 'node:timers/promises';
-import { op, openGame, screenshot, shown, startSite, startTurn, toGame } from './harness.mjs';
+import {
+  adOverlay as overlay, openGame, playUntilAd, screenshot, shown, startSite, toGame,
+} from './harness.mjs';
 
 let site;
 before(async () => { site = await startSite(); });
 after(async () => { await site.close(); });
 
-const overlay = (page) => page.locator('[data-ad="interstitial"]');
-
-// Plays rounds of team A's and then team B's correct answer until an ad shows, at
-// most `rounds`. Team A's answer requests a new interstitial and no ad follows it;
-// team B answers a moment later, once the creative had a chance to load.
-async function playUntilAd(page, rounds) {
-  await toGame(page);
-  for (let round = 0; round < rounds; round += 1) {
-    await startTurn(page);
-    await op(page, 'dogru').tap();
-    assert.equal(await overlay(page).isVisible(), false, 'no ad after team A');
-    await sleep(500);  // the creative's fetch and decode, off the page's faked clock
-    await startTurn(page);
-    await op(page, 'dogru').tap();
-    if (await overlay(page).isVisible()) return true;
-  }
-  return false;
-}
-
 test('the test ad shows after team B\'s correct answer and closes', async () => {
   const game = await openGame(site);
   const { page } = game;
+  await toGame(page);
   assert.equal(await playUntilAd(page, 5), true);
   assert.match(await page.locator('[data-ad="text"]').textContent(), /TEST/);
   const image = page.locator('[data-ad="image"]');
@@ -52,6 +35,7 @@ test('nothing is shown when the ad server cannot be reached', async () => {
     beforeLoad: (page) => page.route('**/ads/**', (route) => route.abort()),
   });
   const { page } = game;
+  await toGame(page);
   assert.equal(await playUntilAd(page, 2), false);
   assert.equal(await shown(page, 'basla'), true);
   await game.close();
@@ -69,6 +53,7 @@ test('a creative\'s markup stays text and a link that is not https is not offere
       ? route.fulfill({ json: creative }) : route.continue())),
   });
   const { page } = game;
+  await toGame(page);
   assert.equal(await playUntilAd(page, 5), true);
   assert.equal(await page.locator('[data-ad="text"]').textContent(), creative.text);
   assert.equal(await overlay(page).locator('img[src="x"], script').count(), 0);

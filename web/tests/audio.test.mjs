@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { op, openGame, startSite, startTurn, toGame } from './harness.mjs';
+import { op, openGame, startSite, startTurn, text, toGame } from './harness.mjs';
 
 let site;
 before(async () => { site = await startSite(); });
@@ -167,6 +167,6 @@ test('a browser without Web Audio plays the game silently', async () => {
   await startTurn(page);
   await op(page, 'dogru').tap();
   assert.equal(await page.evaluate(() => typeof AudioContext), 'undefined');
-  assert.equal(await page.locator('[data-field="Apuan"]').textContent(), 'A = 1');
+  assert.equal(await text(page, 'Apuan'), 'A = 1');
   await game.close();  // a clip the layout lacked would have been reported as an error
 });

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { field, op, openGame, runSeconds, shown, startSite, startTurn, toGame } from './harness.mjs';
+import { field, op, openGame, runSeconds, shown, startSite, startTurn, text, toGame } from './harness.mjs';
 
 let site;
 before(async () => { site = await startSite(); });
@@ -77,7 +77,7 @@ test('the score panel is no dialog: the turn goes on under it', async () => {
   assert.equal(await shown(page, 'skor_panel'), true);
   assert.equal(await page.locator('[inert]').count(), 0);
   await op(page, 'dogru').tap();
-  assert.equal(await field(page, 'Apuan').textContent(), 'A = 1');
+  assert.equal(await text(page, 'Apuan'), 'A = 1');
   await game.close();
 });
 

@@ -3,6 +3,7 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
+import { setTimeout as sleep } from 'node:timers/promises';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { startStaticServer } from '../tools/StaticServer.mjs';
@@ -26,10 +27,11 @@ export const phone = {
   serviceWorkers: 'block',
 };
 
-// `root` serves another copy of the build; `server` lets a test see the requests.
-export async function startSite({ root = distDir } = {}) {
+// `root` serves another copy of the build; `server` lets a test see the requests;
+// `intercept(request, response)` answers the requests it wants to (returning true).
+export async function startSite({ root = distDir, intercept } = {}) {
   assert.ok(fs.existsSync(path.join(root, 'index.html')), `no build in ${root}`);
-  const server = await startStaticServer({ root, host: '127.0.0.1', port: 0 });
+  const server = await startStaticServer({ root, host: '127.0.0.1', port: 0, intercept });
   const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: chromiumArgs });
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
@@ -88,8 +90,10 @@ export async function openGame(site, {
 export const op = (page, name) => page.locator(`[data-op="${name}"]`);
 export const field = (page, name) => page.locator(`[data-field="${name}"]`);
 
+// As a player reads it: the invisible marks that isolate a team name (U+2066-U+2069)
+// left out; names.test.mjs looks at what they do.
 export async function text(page, name) {
-  return (await field(page, name).textContent()) ?? '';
+  return ((await field(page, name).textContent()) ?? '').replace(/[\u2066-\u2069]/g, '');
 }
 
 export async function shown(page, name) {
@@ -140,6 +144,26 @@ export async function tint(page) {
 
 export async function slotShown(page) {
   return field(page, 'randomImage').getAttribute('data-sprite');
+}
+
+export const adOverlay = (page) => page.locator('[data-ad="interstitial"]');
+
+// From the game screen between turns, plays rounds of team A's and then team B's
+// correct answer until an ad shows, at most `rounds`; says whether one did. Team A's
+// answer requests a new interstitial and no ad follows it; team B answers `loadMs`
+// later, once the creative had a chance to load (its fetch and decode run off the
+// page's faked clock).
+export async function playUntilAd(page, rounds, { loadMs = 500 } = {}) {
+  for (let round = 0; round < rounds; round += 1) {
+    await startTurn(page);
+    await op(page, 'dogru').tap();
+    assert.equal(await adOverlay(page).isVisible(), false, 'no ad after team A');
+    await sleep(loadMs);
+    await startTurn(page);
+    await op(page, 'dogru').tap();
+    if (await adOverlay(page).isVisible()) return true;
+  }
+  return false;
 }
 
 // Team B's correct answer may bring up the interstitial; a player closes it.

@@ -16,8 +16,10 @@ export function cacheControl(url) {
   return revisioned ? 'public, max-age=31536000, immutable' : 'no-cache';
 }
 
-export function startStaticServer({ root, host, port }) {
+// `intercept(request, response)`, when given, answers first; it returns whether it did.
+export function startStaticServer({ root, host, port, intercept }) {
   const server = http.createServer((request, response) => {
+    if (intercept?.(request, response)) return;
     response.setHeader('Cache-Control', cacheControl(request.url));
     compress(request, response, () => handler(request, response, {
       public: root,

@@ -2,7 +2,8 @@
 // menu, its sound buttons, the about panel and the settings; then turns with passes,
 // a busy main thread, a pause, correct answers for both teams, the interstitial, a
 // turn run to its time-up and timed against the wall clock, the scores, leaving
-// mid-turn for the menu, and a reload.
+// mid-turn for the menu, and a reload; through all of it the page's policy refuses
+// nothing, and last it is seen to be in force.
 //
 // A driver (one per client) offers: goto(url), reload(), tap(selector),
 // select(selector, index), fill(selector, text), shown(selector), evaluate(fn, arg),
@@ -11,7 +12,7 @@ import assert from 'node:assert/strict';
 import { setTimeout as sleep } from 'node:timers/promises';
 import {
   backgroundOf, busyFor, decodeClips, installRecorders, optionsOf, paragraphsOf, pictureShows,
-  recorded, storedSettings, textOf, viewport,
+  policyInForce, recorded, storedSettings, textOf, viewport,
 } from './probes.mjs';
 import { aboutParagraphs, screenshotFile } from './site.mjs';
 
@@ -118,6 +119,7 @@ export async function playThrough(driver, { url, engine, culture }) {
   await scores(party);
   await leaveMidTurn(party);
   await reload(party);
+  await pagePolicy(party);
 }
 
 // The menu as it opens: a phone's size, defaults written, the main buttons, sound on,
@@ -336,6 +338,20 @@ async function reload({ driver, player }) {
   assert.equal(await driver.shown('[data-screen="oyun"]'), false);
   assert.deepEqual(await driver.evaluate(storedSettings), defaults);
   await player.expectNoErrors();
+}
+
+// The page's own policy holds in this engine: what it forbids takes no effect and is
+// reported, to the recorder whose silence the steps before took for no report. (The
+// game played all along under it, WebAssembly included.)
+async function pagePolicy({ driver, player }) {
+  const { policy, took, cited } = await driver.evaluate(policyInForce);
+  assert.match(policy, /script-src 'self' 'wasm-unsafe-eval';/);
+  assert.deepEqual(took, { script: false, style: false, picture: false, eval: false }, 'nothing the policy forbids took effect');
+  assert.deepEqual(cited, ['img-src', 'script-src', 'style-src'], 'each refusal reported');
+  const { errors } = await player.recorded();
+  for (const directive of ['img-src', 'script-src', 'style-src']) {
+    assert.ok(errors.some((error) => error.startsWith(`policy: ${directive}`)), `the recorder saw the ${directive} refusal`);
+  }
 }
 
 // A short game for a browser set up in some other way: sound buttons, names and passes

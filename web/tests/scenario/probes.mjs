@@ -1,6 +1,18 @@
 // Functions the play-through runs inside the page (each is sent as source, so each
 // stands alone). Classic WebDriver cannot add a script before the page's own, so the
-// recorders go in once the menu is up, and again after a reload.
+// recorders go in once the menu is up, and again after a reload; only the policy's
+// reports are recorded from the first byte, by a script the test's site puts ahead
+// of the page's own (site.mjs).
+
+// Every report of the page's policy, from before the page's first stylesheet, font or
+// script on.
+export function recordPolicyViolations() {
+  window.__policyViolations = [];
+  document.addEventListener('securitypolicyviolation', (event) => {
+    window.__policyViolations.push(
+      `policy: ${event.effectiveDirective || event.violatedDirective} refused ${event.blockedURI}`);
+  });
+}
 
 // Records, from now on, what the player could not see: script errors, each buffer
 // the game starts (its length tells the clip) and whether it was stopped, every change
@@ -47,10 +59,12 @@ export function installRecorders() {
   }, true);
 }
 
+// The errors include the policy's reports since the page began.
 export function recorded() {
   const { errors, starts, ticks, taps } = window.__played;
+  const violations = window.__policyViolations ?? ['the policy\'s reports were not recorded from the first byte'];
   return {
-    errors,
+    errors: [...errors, ...violations],
     starts: starts.map(({ duration, stopped }) => ({ duration, stopped })),
     ticks,
     taps,
@@ -75,8 +89,9 @@ export async function decodeClips() {
   return lengths;
 }
 
+// As a player reads it: without the invisible marks that isolate a team name.
 export function textOf(selector) {
-  return document.querySelector(selector)?.textContent ?? null;
+  return document.querySelector(selector)?.textContent.replace(/[\u2066-\u2069]/g, '') ?? null;
 }
 
 export function storedSettings() {
@@ -116,4 +131,51 @@ export function optionsOf(selector) {
 
 export function viewport() {
   return { width: innerWidth, height: innerHeight, language: navigator.language };
+}
+
+// Tries what the page's own policy forbids: an inline script, an inline style, a
+// picture from another origin and code made from a string. Gives the policy the page
+// carries, whether each took effect, and the directives the browser cited in its
+// securitypolicyviolation events. (It waits task by task, not on a timer, which a
+// test may have stopped.)
+export async function policyInForce() {
+  const policy = document.querySelector('meta[http-equiv="Content-Security-Policy"]')?.content ?? null;
+  const cited = new Set();
+  const cite = (event) => cited.add((event.effectiveDirective || event.violatedDirective).replace(/-(elem|attr)$/, ''));
+  document.addEventListener('securitypolicyviolation', cite);
+  const script = document.createElement('script');
+  script.textContent = 'window.__inlineScriptRan = true;';
+  document.body.append(script);
+  const styled = document.createElement('p');
+  styled.setAttribute('style', 'color: rgb(1, 2, 3)');
+  document.body.append(styled);
+  const picture = new Image();
+  let pictureLoaded = false;
+  picture.onload = () => { pictureLoaded = true; };
+  picture.src = 'https://example.invalid/picture.png';
+  // In a task of its own: a driver's own evaluation may make code from strings.
+  const inTask = (step) => new Promise((resolve) => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => resolve(step());
+    channel.port2.postMessage(null);
+  });
+  const evalRan = await inTask(() => {
+    try {
+      return (0, eval)('true');
+    } catch {
+      return false;  // refused, as it should be
+    }
+  });
+  const nextTask = () => inTask(() => {});
+  for (let task = 0; task < 2000 && cited.size < 3; task += 1) await nextTask();
+  document.removeEventListener('securitypolicyviolation', cite);
+  const took = {
+    script: window.__inlineScriptRan === true,
+    style: getComputedStyle(styled).color === 'rgb(1, 2, 3)',
+    picture: pictureLoaded,
+    eval: evalRan,
+  };
+  script.remove();
+  styled.remove();
+  return { policy, took, cited: [...cited].sort() };
 }

@@ -5,14 +5,40 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { startStaticServer } from '../../tools/StaticServer.mjs';
+import { recordPolicyViolations } from './probes.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const repoRoot = path.resolve(here, '../../..');
 const distDir = process.env.DIST_DIR ?? path.join(repoRoot, 'build/web/dist');
 
+const recorderPath = '/test-policy-recorder.js';
+
+// The page as built with one script more right after its policy, from the site itself
+// (which the policy allows): the recorder of the policy's reports, in every engine
+// alike, since classic WebDriver cannot add a script of its own before the page's.
+function interceptPage(request, response) {
+  const { pathname } = new URL(request.url, 'http://site');
+  const send = (type, body) => {
+    response.writeHead(200, { 'Content-Type': type, 'Cache-Control': 'no-cache' });
+    response.end(body);
+  };
+  if (pathname === recorderPath) {
+    send('text/javascript', `(${recordPolicyViolations})();\n`);
+    return true;
+  }
+  if (pathname !== '/' && pathname !== '/index.html') return false;
+  const page = fs.readFileSync(path.join(distDir, 'index.html'), 'utf8');
+  const policy = /<meta http-equiv="Content-Security-Policy"[^>]*>/;
+  assert.match(page, policy, 'the page carries its policy');
+  send('text/html; charset=utf-8', page.replace(policy, (meta) => `${meta}\n  <script src="${recorderPath}"></script>`));
+  return true;
+}
+
 export async function startSite() {
   assert.ok(fs.existsSync(path.join(distDir, 'index.html')), `no build in ${distDir}`);
-  const server = await startStaticServer({ root: distDir, host: '127.0.0.1', port: 0 });
+  const server = await startStaticServer({
+    root: distDir, host: '127.0.0.1', port: 0, intercept: interceptPage,
+  });
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
     close: () => new Promise((resolve) => server.close(resolve)),

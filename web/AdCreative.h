@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include <emscripten/val.h>
+
+namespace web {
+
+// What an interstitial shows: its image, the image's alternative text, a line of
+// text and the https address its link opens ("" for no link).
+struct AdCreative {
+  std::string image_url;
+  std::string alt;
+  std::string text;
+  std::string link;
+};
+
+// The most a creative may be: beyond these it is not shown at all.
+inline constexpr std::size_t kMaxCreativeBytes = 256 * 1024;  // its JSON document
+inline constexpr std::size_t kMaxImageBytes = 2 * 1024 * 1024;
+inline constexpr std::size_t kMaxTextCharacters = 300;  // its text, and its alt text
+
+// The creative a parsed JSON document {image, alt, text, link} describes, its
+// addresses read against `from`, the address the document came from; nullopt when the
+// document is not an object, a field is there but not a string (null counts as not
+// there), a text is too long, or the image is not a web address the page may fetch
+// (https, or http on the ad server's own origin; WebAddress.h). A link that is not
+// https is left out.
+std::optional<AdCreative> ReadCreative(const emscripten::val& document, const std::string& from);
+
+}  // namespace web

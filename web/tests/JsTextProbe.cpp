@@ -1,0 +1,29 @@
+// The text helpers (web/JsText.h) as a module Node can load, for js-text.test.mjs:
+// what a JavaScript string becomes in C++, what C++ bytes become in JavaScript, and
+// the round trip of the two.
+#include <emscripten/bind.h>
+
+#include "web/JsText.h"
+
+namespace {
+
+using emscripten::val;
+
+val RoundTrip(const val& text) { return web::TextToJs(web::TextFromJs(text)); }
+
+val Utf8Of(const val& text) {
+  const std::string utf8 = web::TextFromJs(text);
+  const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
+  return val(emscripten::typed_memory_view(utf8.size(), bytes)).call<val>("slice");
+}
+
+// The bytes arrive as they are: embind's std::string takes a Uint8Array's bytes.
+val TextOf(const val& bytes) { return web::TextToJs(bytes.as<std::string>()); }
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(js_text_probe) {
+  emscripten::function("roundTrip", &RoundTrip);
+  emscripten::function("utf8Of", &Utf8Of);
+  emscripten::function("textOf", &TextOf);
+}
