@@ -5,8 +5,9 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import { after, before, test } from 'node:test';
-import { setTimeout as sleep } from 'node:timers/promises';
-import { field, op, openGame, runSeconds, screenshot, startSite, startTurn, toGame } from './harness.mjs';
+import {
+  field, op, openGame, playUntilAd, runSeconds, screenshot, startSite, startTurn, toGame,
+} from './harness.mjs';
 
 const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -57,15 +58,7 @@ const states = [
     name: 'interstitial',
     reach: async (page) => {
       await toGame(page);
-      const overlay = page.locator('[data-ad="interstitial"]');
-      for (let round = 0; round < 5 && !(await overlay.isVisible()); round += 1) {
-        await startTurn(page);
-        await op(page, 'dogru').tap();
-        await sleep(500);  // the creative's fetch and decode, off the page's faked clock
-        await startTurn(page);
-        await op(page, 'dogru').tap();
-      }
-      await overlay.waitFor();
+      assert.equal(await playUntilAd(page, 5), true, 'the test ad shows');
     },
   },
 ];

@@ -4,8 +4,9 @@
 // they go: to where it was, or to the next control that can take it.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { setTimeout as sleep } from 'node:timers/promises';
-import { field, op, openGame, runSeconds, shown, startSite, startTurn, text, toGame } from './harness.mjs';
+import {
+  adOverlay, field, op, openGame, playUntilAd, runSeconds, shown, startSite, startTurn, text, toGame,
+} from './harness.mjs';
 
 let site;
 before(async () => { site = await startSite(); });
@@ -85,15 +86,7 @@ test('interstitial: the game behind it cannot be reached by keyboard or touch, a
   const game = await openGame(site);
   const { page } = game;
   await toGame(page);
-  const overlay = page.locator('[data-ad="interstitial"]');
-  for (let round = 0; round < 5 && !(await overlay.isVisible()); round += 1) {
-    await startTurn(page);
-    await op(page, 'dogru').tap();
-    await sleep(500);  // the creative's fetch and decode, off the page's faked clock
-    await startTurn(page);
-    await op(page, 'dogru').tap();
-  }
-  await overlay.waitFor();
+  assert.equal(await playUntilAd(page, 5), true, 'the test ad shows');
   assert.equal(await focused(page), 'close');
   const stops = await tabStops(page);
   assert.ok(stops.every((stop) => ['close', 'link'].includes(stop)), `Tab stayed in the ad: ${stops}`);
@@ -104,7 +97,7 @@ test('interstitial: the game behind it cannot be reached by keyboard or touch, a
   await op(page, 'GameStart').evaluate((button) => button.click());  // a click that gets past the overlay
   assert.equal(await shown(page, 'start_time'), false, 'no turn started unseen');
   await page.keyboard.press('Enter');
-  assert.equal(await overlay.isVisible(), false);
+  assert.equal(await adOverlay(page).isVisible(), false);
   assert.equal(await focused(page), 'GameStart', 'the correct button is gone: the start button takes it');
   await startTurn(page);
   assert.equal(await shown(page, 'start_time'), true, 'the game goes on');
