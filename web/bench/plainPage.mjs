@@ -25,7 +25,9 @@ export function plainPage(dist) {
   let page = fs.readFileSync(path.join(dist, 'index.html'), 'utf8');
   page = replaced(page, /\s*<link rel="modulepreload"[^>]*>/, '');
   page = replaced(page, /\s*<link rel="preload" href="charades.wasm"[^>]*>/, '');
-  page = replaced(page, '<script type="module" src="main.js"></script>', `<script type="module">\n${startUp}\n</script>`);
+  // A file of its own, as the page's policy runs no inline script.
+  page = replaced(page, '<script type="module" src="main.js"></script>', '<script type="module" src="plain.js"></script>');
+  fs.writeFileSync(path.join(root, 'plain.js'), `${startUp}\n`);
   fs.writeFileSync(path.join(root, 'index.html'), page);
   return { root, remove: () => fs.rmSync(root, { recursive: true, force: true }) };
 }
