@@ -6,12 +6,10 @@ namespace web {
 
 using emscripten::val;
 
-void Fetch(Promises& promises, const std::string& url, Body body, BodyHandler on_body) {
-  const char* reader = body == Body::kJson ? "json" : "arrayBuffer";
-  promises.Then(val::global("fetch")(TextToJs(url)), [&promises, reader, on_body](val response) {
+void FetchBytes(Promises& promises, const std::string& url, BytesHandler on_bytes) {
+  promises.Then(val::global("fetch")(TextToJs(url)), [&promises, on_bytes](val response) {
     if (!response["ok"].as<bool>()) return;
-    const std::string from = TextFromJs(response["url"]);
-    promises.Then(response.call<val>(reader), [on_body, from](val read) { on_body(read, from); });
+    promises.Then(response.call<val>("arrayBuffer"), on_bytes);
   });
 }
 

@@ -9,11 +9,10 @@
 
 namespace web {
 
-enum class Body { kJson, kBytes };
-
-// Fetches `url` and reads its body: on_body gets it, with the address it came from
-// after any redirect. No network, an error status or an unreadable body give nothing.
-using BodyHandler = std::function<void(emscripten::val body, const std::string& from)>;
-void Fetch(Promises& promises, const std::string& url, Body body, BodyHandler on_body);
+// Fetches one of the game's own files and reads it as an ArrayBuffer, which on_bytes
+// gets. No network, an error status or an unreadable body give nothing. (A creative
+// from the ad server is read within limits instead: BoundedFetch.)
+using BytesHandler = std::function<void(emscripten::val bytes)>;
+void FetchBytes(Promises& promises, const std::string& url, BytesHandler on_bytes);
 
 }  // namespace web

@@ -43,7 +43,7 @@ void LayoutCues::OnRecords(const val& records) {
   for (int i = 0; i < records["length"].as<int>(); ++i) {
     const val record = records[i];
     const val target = record["target"];
-    if (TextFromJs(record["type"]) != "attributes") {
+    if (!record["type"].strictlyEquals(val("attributes"))) {
       // A text node's change, or a label's new children: the label is the element.
       Changed(target["nodeType"].as<int>() == 1 ? target : target["parentElement"]);
     } else if (!target.call<bool>("hasAttribute", std::string("hidden"))) {

@@ -74,10 +74,12 @@ void WebAudio::Wake() {
     context_ = *context;
     LoadClips();
   }
-  if (TextFromJs(context_["state"]) != "running") {
+  if (!Running()) {
     promises_.Then(context_.call<val>("resume"), [this](val) { DropListenersOnceRunning(); });
   }
 }
+
+bool WebAudio::Running() const { return context_["state"].strictlyEquals(val("running")); }
 
 void WebAudio::OnTapHandled() {
   Wake();
@@ -111,7 +113,7 @@ void WebAudio::PlayWaiting() {
 }
 
 void WebAudio::DropListenersOnceRunning() {
-  if (tapped_ && TextFromJs(context_["state"]) == "running") listeners_.clear();
+  if (tapped_ && Running()) listeners_.clear();
 }
 
 }  // namespace web

@@ -48,6 +48,7 @@ class WebAudio {
 
   void Wake();
   void OnTapHandled();
+  bool Running() const;
   void GiveUp();
   void Load(WebSoundClip& clip);
   void PlayWaiting();
