@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "web/BidiIsolation.h"
+#include "web/services/BidiIsolation.h"
 
 namespace {
 

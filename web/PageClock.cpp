@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "web/Page.h"
+#include "web/bridge/JsPage.h"
 
 namespace web {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <emscripten/val.h>
 
-#include "web/EventListener.h"
-#include "web/JsCallback.h"
+#include "web/bridge/JsEventListener.h"
+#include "web/bridge/JsCallback.h"
 
 namespace web {
 

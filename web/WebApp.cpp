@@ -1,7 +1,7 @@
 #include "web/WebApp.h"
 
 #include "app/GameScreens.h"
-#include "web/Page.h"
+#include "web/bridge/JsPage.h"
 
 namespace web {
 

@@ -6,19 +6,19 @@
 #include <emscripten/val.h>
 
 #include "engine/Engine.h"
-#include "web/ConsoleDiagnostics.h"
-#include "web/CryptoRandom.h"
-#include "web/DomStage.h"
-#include "web/LocalPreferences.h"
-#include "web/LayoutCues.h"
-#include "web/LocaleText.h"
-#include "web/ModalDialogs.h"
-#include "web/NextTask.h"
+#include "web/services/ConsoleDiagnostics.h"
+#include "web/services/CryptoRandom.h"
+#include "web/stage/DomStage.h"
+#include "web/services/LocalPreferences.h"
+#include "web/page/LayoutCues.h"
+#include "web/services/LocaleText.h"
+#include "web/page/ModalDialogs.h"
+#include "web/bridge/JsNextTask.h"
 #include "web/PageClock.h"
-#include "web/ScreenWakeLock.h"
-#include "web/WebAdSdk.h"
-#include "web/WebAudio.h"
-#include "web/WhenIdle.h"
+#include "web/services/ScreenWakeLock.h"
+#include "web/interstitial/AdServer.h"
+#include "web/audio/WebAudio.h"
+#include "web/bridge/JsWhenIdle.h"
 
 namespace web {
 

@@ -1,9 +1,9 @@
-// The text helpers (web/JsText.h) as a module Node can load, for js-text.test.mjs:
+// The text helpers (web/bridge/JsText.h) as a module Node can load, for js-text.test.mjs:
 // what a JavaScript string becomes in C++, what C++ bytes become in JavaScript, and
 // the round trip of the two.
 #include <emscripten/bind.h>
 
-#include "web/JsText.h"
+#include "web/bridge/JsText.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// Text between JavaScript and C++ through the game's one pair of helpers (web/JsText.h),
+// Text between JavaScript and C++ through the game's one pair of helpers (web/bridge/JsText.h),
 // here in a module of its own run by Node: a lone surrogate becomes U+FFFD and takes
 // nothing with it, bytes that are not UTF-8 become U+FFFD each by the Encoding
 // standard's rules, and every other string comes back exactly as it went.

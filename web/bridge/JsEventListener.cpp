@@ -1,0 +1,20 @@
+#include "web/bridge/JsEventListener.h"
+
+#include <utility>
+
+namespace web {
+
+EventListener::EventListener(emscripten::val target, std::string type,
+                             JsCallback::Handler handler, Phase phase)
+    : target_(std::move(target)),
+      type_(std::move(type)),
+      capture_(phase == Phase::kCapture),
+      callback_(std::move(handler)) {
+  target_.call<void>("addEventListener", type_, callback_.Function(), capture_);
+}
+
+EventListener::~EventListener() {
+  target_.call<void>("removeEventListener", type_, callback_.Function(), capture_);
+}
+
+}  // namespace web

@@ -1,0 +1,16 @@
+#include "web/bridge/JsFetch.h"
+
+#include "web/bridge/JsText.h"
+
+namespace web {
+
+using emscripten::val;
+
+void FetchBytes(Promises& promises, const std::string& url, BytesHandler on_bytes) {
+  promises.Then(val::global("fetch")(TextToJs(url)), [&promises, on_bytes](val response) {
+    if (!response["ok"].as<bool>()) return;
+    promises.Then(response.call<val>("arrayBuffer"), on_bytes);
+  });
+}
+
+}  // namespace web

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <emscripten/val.h>
+
+#include "web/bridge/JsCallback.h"
+
+namespace web {
+
+// Hears changes under a node of the document (a MutationObserver) for as long as it
+// lives. The handler gets each batch of mutation records, after the task that made the
+// changes and before the page paints.
+class DomObserver {
+ public:
+  DomObserver(const emscripten::val& target, const emscripten::val& options,
+              JsCallback::Handler on_records);
+  ~DomObserver();
+  DomObserver(const DomObserver&) = delete;
+  DomObserver& operator=(const DomObserver&) = delete;
+
+ private:
+  JsCallback callback_;
+  emscripten::val observer_;
+};
+
+}  // namespace web

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+
+#include <emscripten/val.h>
+
+#include "web/bridge/JsCallback.h"
+
+namespace web {
+
+// Runs a handler once, in a task of its own after those already queued (a
+// MessageChannel message: no timer clamps it, and the page may paint and take input in
+// between). Gone before then, nothing runs.
+class NextTask {
+ public:
+  explicit NextTask(std::function<void()> handler);
+  ~NextTask();
+  NextTask(const NextTask&) = delete;
+  NextTask& operator=(const NextTask&) = delete;
+
+ private:
+  JsCallback callback_;
+  emscripten::val channel_;
+};
+
+}  // namespace web

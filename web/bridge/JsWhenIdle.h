@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+
+#include "web/bridge/JsCallback.h"
+
+namespace web {
+
+// Runs a handler once, when the page is next idle (requestIdleCallback, at most a
+// second late; a timeout where the browser has none). Gone before then, nothing runs.
+class WhenIdle {
+ public:
+  explicit WhenIdle(std::function<void()> handler);
+
+ private:
+  JsCallback callback_;
+};
+
+}  // namespace web

@@ -1,0 +1,83 @@
+#include "web/interstitial/AdBoundedFetch.h"
+
+#include <charconv>
+
+#include "web/bridge/JsText.h"
+
+namespace web {
+namespace {
+
+using emscripten::val;
+
+std::string Header(const val& response, const char* name) {
+  const val value = response["headers"].call<val>("get", std::string(name));
+  return value.isNull() ? "" : TextFromJs(value);
+}
+
+// A Content-Length over the limit; a missing or unreadable one is left to the count
+// of the bytes read.
+bool SaysLonger(const std::string& length, std::size_t max_bytes) {
+  std::size_t bytes = 0;
+  const auto [end, error] = std::from_chars(length.data(), length.data() + length.size(), bytes);
+  if (error == std::errc::result_out_of_range) return true;
+  return error == std::errc() && end == length.data() + length.size() && bytes > max_bytes;
+}
+
+}  // namespace
+
+BoundedFetch::BoundedFetch(const std::string& url, std::size_t max_bytes, BodyHandler on_body)
+    : max_bytes_(max_bytes),
+      on_body_(std::move(on_body)),
+      abort_(val::global("AbortController").new_()) {
+  val options = val::object();
+  options.set("signal", abort_["signal"]);
+  promises_.Then(val::global("fetch")(TextToJs(url), options),
+                 [this](val response) { OnResponse(response); });
+}
+
+BoundedFetch::~BoundedFetch() { abort_.call<void>("abort"); }
+
+void BoundedFetch::OnResponse(const val& response) {
+  if (!response["ok"].as<bool>() || SaysLonger(Header(response, "content-length"), max_bytes_)) {
+    abort_.call<void>("abort");
+    return;
+  }
+  url_ = TextFromJs(response["url"]);
+  type_ = Header(response, "content-type");
+  const val body = response["body"];
+  if (body.isNull()) {
+    Finish();
+    return;
+  }
+  reader_ = body.call<val>("getReader");
+  ReadNext();
+}
+
+void BoundedFetch::ReadNext() {
+  promises_.Then(reader_.call<val>("read"), [this](val chunk) { OnChunk(chunk); });
+}
+
+void BoundedFetch::OnChunk(const val& chunk) {
+  if (chunk["done"].as<bool>()) {
+    Finish();
+    return;
+  }
+  const val bytes = chunk["value"];
+  read_ += bytes["byteLength"].as<std::size_t>();
+  if (read_ > max_bytes_) {
+    abort_.call<void>("abort");
+    return;
+  }
+  chunks_.call<void>("push", bytes);
+  ReadNext();
+}
+
+void BoundedFetch::Finish() {
+  val options = val::object();
+  options.set("type", TextToJs(type_));
+  const val blob = val::global("Blob").new_(chunks_, options);
+  chunks_ = val::array();  // the Blob holds a copy
+  on_body_({blob, url_, type_});
+}
+
+}  // namespace web

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+#include <emscripten/val.h>
+
+#include "web/bridge/JsPromises.h"
+
+namespace web {
+
+// Fetches one address and reads its body, at most `max_bytes` of it: a body that says
+// it is longer (Content-Length) or turns out longer while it is read is dropped at once
+// and its download abandoned, so nothing larger is ever held. on_body gets the body
+// as a Blob of the response's type, with the address it came from after any
+// redirect. No network, an error status, a body too large or cut off give nothing;
+// a download still running when this goes is abandoned.
+class BoundedFetch {
+ public:
+  struct Body {
+    emscripten::val blob;
+    std::string url;
+    std::string type;  // the Content-Type, "" when there is none
+  };
+  using BodyHandler = std::function<void(const Body& body)>;
+
+  BoundedFetch(const std::string& url, std::size_t max_bytes, BodyHandler on_body);
+  ~BoundedFetch();
+  BoundedFetch(const BoundedFetch&) = delete;
+  BoundedFetch& operator=(const BoundedFetch&) = delete;
+
+ private:
+  void OnResponse(const emscripten::val& response);
+  void ReadNext();
+  void OnChunk(const emscripten::val& chunk);
+  void Finish();
+
+  std::size_t max_bytes_;
+  BodyHandler on_body_;
+  emscripten::val abort_;
+  emscripten::val reader_ = emscripten::val::null();
+  emscripten::val chunks_ = emscripten::val::array();
+  std::size_t read_ = 0;
+  std::string url_;
+  std::string type_;
+  Promises promises_;
+};
+
+}  // namespace web

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <emscripten/val.h>
+
+#include "platform/Ads.h"
+#include "web/interstitial/AdCreative.h"
+#include "web/interstitial/AdOverlay.h"
+#include "web/interstitial/AdBoundedFetch.h"
+#include "web/bridge/JsPromises.h"
+
+namespace web {
+
+// An interstitial whose creative is a JSON document {image, alt, text, link} on the ad
+// server (AdCreative.h). It counts as loaded only once that document and its image
+// have both been read within their sizes and the image has decoded; any failure on the
+// way leaves it unloaded, and it is then never shown. The image is kept in memory
+// under an object URL that goes with it.
+class WebInterstitial final : public platform::Interstitial {
+ public:
+  WebInterstitial(AdOverlay& overlay, std::string creative_url);
+  ~WebInterstitial() override;
+
+  void Load(const platform::AdRequest& request) override;
+  bool IsLoaded() const override { return loaded_; }
+  void Show() override;
+
+ private:
+  void OnDocument(const BoundedFetch::Body& body);
+  void OnCreative(const emscripten::val& document, const std::string& from);
+  void OnImage(const BoundedFetch::Body& body);
+
+  AdOverlay& overlay_;
+  std::string creative_url_;
+  std::optional<AdCreative> creative_;
+  std::string image_object_url_;
+  emscripten::val image_ = emscripten::val::undefined();
+  bool loaded_ = false;
+  std::unique_ptr<BoundedFetch> document_fetch_;
+  std::unique_ptr<BoundedFetch> image_fetch_;
+  Promises promises_;
+};
+
+}  // namespace web

@@ -1,0 +1,33 @@
+#include "web/services/ScreenWakeLock.h"
+
+#include "web/bridge/JsPage.h"
+
+namespace web {
+
+using emscripten::val;
+
+ScreenWakeLock::ScreenWakeLock()
+    : visibility_(page::Document(), "visibilitychange", [this](val) {
+        if (wanted_ && !page::Hidden()) Request();
+      }) {}
+
+void ScreenWakeLock::KeepScreenAwake() {
+  wanted_ = true;
+  Request();
+}
+
+void ScreenWakeLock::Request() {
+  const val wake_lock = page::Navigator()["wakeLock"];
+  if (wake_lock.isUndefined() || asking_ || !!page::Hidden()) return;
+  if (!sentinel_.isNull() && !sentinel_["released"].as<bool>()) return;
+  asking_ = true;
+  promises_.Then(
+      wake_lock.call<val>("request", std::string("screen")),
+      [this](val sentinel) {
+        asking_ = false;
+        sentinel_ = std::move(sentinel);
+      },
+      [this](val) { asking_ = false; });
+}
+
+}  // namespace web

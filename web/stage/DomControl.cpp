@@ -1,0 +1,15 @@
+#include "web/stage/DomControl.h"
+
+#include "web/bridge/JsText.h"
+#include "web/stage/DomReach.h"
+
+namespace web {
+
+using emscripten::val;
+
+DomControl::DomControl(val element)
+    : element_(std::move(element)), operation_(TextFromJs(element_["dataset"]["op"])) {}
+
+bool DomControl::OnShow() const { return reach::Reachable(element_); }
+
+}  // namespace web

@@ -1,0 +1,42 @@
+#include "web/stage/DomElements.h"
+
+#include "web/bridge/JsText.h"
+
+namespace web {
+namespace {
+
+// In thousandths, with integers: formatting a double would bring all of printf along.
+std::string Alpha(std::uint8_t alpha) {
+  if (alpha == 255) return "1";
+  if (alpha == 0) return "0";
+  const std::string thousandths = std::to_string((alpha * 1000 + 127) / 255);
+  return "0." + std::string(3 - thousandths.size(), '0') + thousandths;
+}
+
+}  // namespace
+
+void DomTextLabel::SetText(std::string_view text) {
+  element().set("textContent", TextToJs(text));
+}
+
+std::string DomTextEntry::Text() const { return TextFromJs(element()["value"]); }
+
+void DomPicture::SetSprite(const platform::Sprite* sprite) {
+  const auto* dom_sprite = static_cast<const DomSprite*>(sprite);
+  if (dom_sprite == nullptr) return;
+  element().call<void>("setAttribute", std::string("data-sprite"), TextToJs(dom_sprite->Name()));
+  if (TextFromJs(element()["tagName"]) == "IMG") element().set("src", TextToJs(dom_sprite->Url()));
+}
+
+void DomPicture::SetTint(platform::Color tint) {
+  const std::string color = "rgba(" + std::to_string(tint.red) + "," +
+                            std::to_string(tint.green) + "," + std::to_string(tint.blue) +
+                            "," + Alpha(tint.alpha) + ")";
+  element()["style"].set("backgroundColor", TextToJs(color));
+}
+
+std::int32_t DomDropdown::SelectedIndex() const {
+  return element()["selectedIndex"].as<std::int32_t>();
+}
+
+}  // namespace web

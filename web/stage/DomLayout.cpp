@@ -1,0 +1,100 @@
+#include "web/stage/DomLayout.h"
+
+#include <charconv>
+#include <set>
+
+#include "web/stage/DomElementKinds.h"
+#include "web/bridge/JsText.h"
+
+namespace web {
+namespace {
+
+using emscripten::val;
+namespace kinds = element_kinds;
+
+std::string Attribute(const val& element, const char* name) {
+  const val value = element.call<val>("getAttribute", std::string(name));
+  return value.isNull() ? "" : TextFromJs(value);
+}
+
+// The slot number of a name like "s17"; -1 for anything else.
+int SlotNumber(std::string_view name) {
+  if (name.size() < 2 || name[0] != 's') return -1;
+  int slot = -1;
+  const auto [end, error] = std::from_chars(name.data() + 1, name.data() + name.size(), slot);
+  return error == std::errc() && end == name.data() + name.size() ? slot : -1;
+}
+
+}  // namespace
+
+DomLayout::DomLayout(val section, WebAudio& audio)
+    : section_(std::move(section)), audio_(audio), source_(audio) {
+  const std::string count = Attribute(section_, "data-sprite-count");
+  std::from_chars(count.data(), count.data() + count.size(), sprite_count_);
+}
+
+val DomLayout::Field(std::string_view name) const {
+  const std::string selector = "[data-field=\"" + std::string(name) + "\"]";
+  return section_.call<val>("querySelector", TextToJs(selector));
+}
+
+template <class Wrapper>
+Wrapper* DomLayout::Wrap(std::string_view name, bool (*fits)(const val& element)) {
+  val element = Field(name);
+  if (element.isNull() || !fits(element)) return nullptr;
+  auto wrapper = std::make_unique<Wrapper>(std::move(element));
+  Wrapper* kept = wrapper.get();
+  elements_.push_back(std::move(wrapper));
+  return kept;
+}
+
+platform::Element* DomLayout::FindElement(std::string_view name) {
+  return Wrap<DomElement>(name, kinds::IsHtml);
+}
+
+platform::TextLabel* DomLayout::FindLabel(std::string_view name) {
+  return Wrap<DomTextLabel>(name, kinds::ShowsText);
+}
+
+platform::TextEntry* DomLayout::FindTextEntry(std::string_view name) {
+  return Wrap<DomTextEntry>(name, kinds::IsTextEntry);
+}
+
+platform::Picture* DomLayout::FindPicture(std::string_view name) {
+  return Wrap<DomPicture>(name, kinds::IsHtml);
+}
+
+platform::Dropdown* DomLayout::FindDropdown(std::string_view name) {
+  return Wrap<DomDropdown>(name, kinds::IsSelect);
+}
+
+const platform::Sprite* DomLayout::FindSprite(std::string_view name) {
+  if (const auto kept = sprites_.find(name); kept != sprites_.end()) return kept->second.get();
+  const int slot = SlotNumber(name);
+  if (slot < 0 || slot >= sprite_count_) return nullptr;
+  const std::string url = Attribute(section_, "data-sprite-path") + std::string(name) + ".svg";
+  auto& sprite = sprites_[std::string(name)];
+  sprite = std::make_unique<DomSprite>(std::string(name), url);
+  return sprite.get();
+}
+
+const platform::SoundClip* DomLayout::FindClip(std::string_view name) {
+  const val element = Field(name);
+  if (element.isNull() || !kinds::IsAudio(element)) return nullptr;
+  return audio_.Clip(element);
+}
+
+bool DomLayout::HasField(std::string_view name) {
+  return !Field(name).isNull() || FindSprite(name) != nullptr;
+}
+
+std::vector<std::string> DomLayout::Operations() {
+  const val controls = section_.call<val>("querySelectorAll", std::string("[data-op]"));
+  std::set<std::string> operations;
+  for (int i = 0; i < controls["length"].as<int>(); ++i) {
+    operations.insert(TextFromJs(controls[i]["dataset"]["op"]));
+  }
+  return {operations.begin(), operations.end()};
+}
+
+}  // namespace web

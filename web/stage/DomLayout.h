@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <emscripten/val.h>
+
+#include "engine/Layout.h"
+#include "web/stage/DomElements.h"
+#include "web/audio/WebAudio.h"
+#include "web/audio/WebAudioSource.h"
+
+namespace web {
+
+// One screen's <section>: its elements by data-field, its clips by the data-src of
+// the <audio> of that data-field, its sprites by slot name ("s0" ... below the
+// section's data-sprite-count, in its data-sprite-path folder), the operations of its
+// [data-op] controls, and its audio source. Each kind of field takes only the elements
+// that can play it: a text entry is an <input> or <textarea>, a drop-down list a
+// <select>, a label any element that shows text, an element or picture any HTML
+// element.
+class DomLayout final : public engine::Layout {
+ public:
+  DomLayout(emscripten::val section, WebAudio& audio);
+
+  platform::Element* FindElement(std::string_view name) override;
+  platform::TextLabel* FindLabel(std::string_view name) override;
+  platform::TextEntry* FindTextEntry(std::string_view name) override;
+  platform::Picture* FindPicture(std::string_view name) override;
+  platform::Dropdown* FindDropdown(std::string_view name) override;
+  const platform::Sprite* FindSprite(std::string_view name) override;
+  const platform::SoundClip* FindClip(std::string_view name) override;
+  bool HasField(std::string_view name) override;
+  std::vector<std::string> Operations() override;
+  platform::AudioSource& Audio() override { return source_; }
+
+  const emscripten::val& Section() const { return section_; }
+
+ private:
+  emscripten::val Field(std::string_view name) const;  // null when there is none
+  template <class Wrapper>
+  Wrapper* Wrap(std::string_view name, bool (*fits)(const emscripten::val& element));
+
+  emscripten::val section_;
+  WebAudio& audio_;
+  WebAudioSource source_;
+  int sprite_count_ = 0;
+  std::vector<std::unique_ptr<platform::Element>> elements_;
+  std::map<std::string, std::unique_ptr<DomSprite>, std::less<>> sprites_;
+};
+
+}  // namespace web

@@ -1,0 +1,79 @@
+#include "web/stage/DomStage.h"
+
+#include "web/stage/DomControl.h"
+#include "web/stage/DomElementKinds.h"
+#include "web/bridge/JsText.h"
+#include "web/bridge/JsPage.h"
+
+namespace web {
+namespace {
+
+using emscripten::val;
+
+// The [data-op] control at or around an event's target; null when there is none.
+val ControlOf(const val& event) {
+  const val target = event["target"];
+  if (target["closest"].isUndefined()) return val::null();
+  return target.call<val>("closest", std::string("[data-op]"));
+}
+
+// A held Enter or Space would click its control again with every repeat.
+void IgnoreKeyRepeat(const val& event) {
+  if (event["repeat"].as<bool>() && !ControlOf(event).isNull()) {
+    event.call<void>("preventDefault");
+  }
+}
+
+}  // namespace
+
+DomStage::DomStage(WebAudio& audio, TapHandler on_tap)
+    : audio_(audio),
+      on_tap_(std::move(on_tap)),
+      clicks_(page::Document(), "click", [this](val event) { OnControl(event, false); }),
+      changes_(page::Document(), "change", [this](val event) { OnControl(event, true); }),
+      key_repeats_(page::Document(), "keydown", IgnoreKeyRepeat,
+                   EventListener::Phase::kCapture) {
+  const val sections = page::Document().call<val>("querySelectorAll", std::string("[data-screen]"));
+  const int count = sections["length"].as<int>();
+  for (int i = 0; i < count; ++i) {
+    val section = sections[i];
+    screens_.insert_or_assign(TextFromJs(section["dataset"]["screen"]),
+                              Screen{std::move(section)});
+  }
+}
+
+// Nothing changes a section before its first open, so that is when its copy is taken.
+engine::Layout* DomStage::Open(std::string_view screen) {
+  const auto opened = screens_.find(screen);
+  if (opened == screens_.end()) return nullptr;
+  Screen& shown = opened->second;
+  if (shown.pristine.isNull()) {
+    shown.pristine = shown.live.call<val>("cloneNode", true);
+  } else {
+    val fresh = shown.pristine.call<val>("cloneNode", true);
+    shown.live.call<void>("replaceWith", fresh);
+    shown.live = std::move(fresh);
+  }
+  for (auto& [name, other] : screens_) other.live.set("hidden", &other != &shown);
+  layout_ = std::make_unique<DomLayout>(shown.live, audio_);
+  return layout_.get();
+}
+
+void DomStage::LoadClips() {
+  for (const auto& [name, screen] : screens_) {
+    const val clips = screen.live.call<val>("querySelectorAll", std::string("audio[data-src]"));
+    for (int i = 0; i < clips["length"].as<int>(); ++i) audio_.Clip(clips[i]);
+  }
+  audio_.LoadClips();
+}
+
+// Only controls of the screen on show count; a <select> runs its operation on change.
+void DomStage::OnControl(const val& event, bool is_change) {
+  if (!layout_) return;
+  const val control = ControlOf(event);
+  if (control.isNull() || element_kinds::IsSelect(control) != is_change) return;
+  if (!layout_->Section().call<bool>("contains", control)) return;
+  on_tap_(DomControl(control), event);
+}
+
+}  // namespace web

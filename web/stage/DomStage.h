@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <emscripten/val.h>
+
+#include "engine/Control.h"
+#include "engine/Stage.h"
+#include "web/stage/DomLayout.h"
+#include "web/bridge/JsEventListener.h"
+#include "web/audio/WebAudio.h"
+
+namespace web {
+
+// The document's screens, one <section data-screen="name"> each. Opening one shows its
+// section alone, in its initial state, and hands out new wrappers: the first time as
+// the page has it (what was painted before the module started stays, so nothing paints
+// twice), each later time a fresh copy of the section as the page first had it, put in
+// place of the live one. Each tap on a [data-op] control of the screen
+// on show (each change, for a <select>) goes to on_tap with its event, once; a key
+// held down on a control does not repeat it.
+class DomStage final : public engine::Stage {
+ public:
+  using TapHandler = std::function<void(const engine::Control& control, const emscripten::val& event)>;
+
+  DomStage(WebAudio& audio, TapHandler on_tap);
+
+  engine::Layout* Open(std::string_view screen) override;
+
+  // Fetches the sound clips of every screen (each <audio data-src>).
+  void LoadClips();
+
+ private:
+  void OnControl(const emscripten::val& event, bool is_change);
+
+  WebAudio& audio_;
+  TapHandler on_tap_;
+  struct Screen {
+    emscripten::val live;
+    emscripten::val pristine = emscripten::val::null();  // taken at the first open
+  };
+
+  std::map<std::string, Screen, std::less<>> screens_;
+  std::unique_ptr<DomLayout> layout_;
+  EventListener clicks_;
+  EventListener changes_;
+  EventListener key_repeats_;
+};
+
+}  // namespace web
