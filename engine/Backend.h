@@ -15,23 +15,26 @@
 // them to the engine in a Backend, and then pushes every event in through one of its
 // two doors, Engine::Tap and Engine::Wake, each with its time on the backend's clock.
 //
-// Interface                        Web backend (web/)           Fake (tests/)
-// -------------------------------  ---------------------------  --------------------------
-// platform::Preferences            LocalPreferences             fakes::FakePreferences
-// platform::Random                 CryptoRandom                 fakes::QueuedRandom,
-//                                                               fakes::SeededRandom
-// platform::Device                 ScreenWakeLock               fakes::FakeDevice
-// platform::Text                   LocaleText                   fakes::TurkishText
-// platform::AdSdk, Interstitial    WebAdSdk, WebInterstitial    fakes::FakeAdSdk
-// engine::Stage                    DomStage                     harness::TestStage
-// engine::Layout                   DomLayout                    harness::FakeLayout
-//   platform::Element and kinds    DomElements.h                fakes/FakeElements.h
-//   platform::Sprite               DomSprite                    fakes::FakeSprite
-//   platform::SoundClip            WebSoundClip                 fakes::FakeClip
-//   platform::AudioSource          WebAudioSource               fakes::FakeAudioSource
-// engine::Control                  DomControl                   harness::LayoutControl
-// engine::Diagnostics              ConsoleDiagnostics           harness::TestDiagnostics
-// the clock of Tap and Wake        PageClock                    harness::TestApp
+// Interface                       Web backend (web/<room>/)              Fake (tests/)
+// ------------------------------  -------------------------------------  ------------------------
+// platform::Preferences           services/LocalPreferences              fakes::FakePreferences
+// platform::Random                services/CryptoRandom                  fakes::QueuedRandom,
+//                                                                        fakes::SeededRandom
+// platform::Device                services/ScreenWakeLock                fakes::FakeDevice
+// platform::Text                  services/LocaleText                    fakes::TurkishText
+// platform::AdSdk, Interstitial   interstitial/AdServer, AdInterstitial  fakes::FakeAdSdk
+// engine::Stage                   stage/DomStage                         harness::TestStage
+// engine::Layout                  stage/DomLayout                        harness::FakeLayout
+//   platform::Element and kinds   stage/DomElements.h                    fakes/FakeElements.h
+//   platform::Sprite              stage/DomElements.h (DomSprite)        fakes::FakeSprite
+//   platform::SoundClip           audio/WebSoundClip                     fakes::FakeClip
+//   platform::AudioSource         audio/WebAudioSource                   fakes::FakeAudioSource
+// engine::Control                 stage/DomControl                       harness::LayoutControl
+// engine::Diagnostics             services/ConsoleDiagnostics            harness::TestDiagnostics
+// the clock of Tap and Wake       PageClock (the loop, at web/'s top)    harness::TestApp
+//
+// The rest of web/: bridge/ wraps the JavaScript objects the backend uses (Js*), page/
+// holds what the page adds around the game (modal dialogs, spoken and felt cues).
 //
 // The engine implements the rest itself, in engine::Engine: platform::Scheduler (the
 // schedules, which run only through Tap and Wake) and platform::Screens (screen loads).

@@ -45,7 +45,7 @@ class PageClock {
   emscripten::val timeout_ = emscripten::val::null();
   emscripten::val frame_ = emscripten::val::null();
   JsCallback on_timer_;
-  EventListener visibility_;
+  JsEventListener visibility_;
 };
 
 }  // namespace web

@@ -42,7 +42,7 @@ class WebApp {
   CryptoRandom random_;
   ScreenWakeLock wake_lock_;
   LocaleText text_;
-  WebAdSdk ads_;
+  AdServer ads_;
   WebAudio audio_;
   ConsoleDiagnostics diagnostics_;
   DomStage stage_;
@@ -50,8 +50,8 @@ class WebApp {
   LayoutCues cues_;
   PageClock clock_;
   engine::Engine engine_;
-  std::optional<NextTask> open_first_screen_;
-  std::optional<WhenIdle> load_clips_;
+  std::optional<JsNextTask> open_first_screen_;
+  std::optional<JsWhenIdle> load_clips_;
 };
 
 }  // namespace web

@@ -30,11 +30,11 @@ WebAudio::WebAudio() : available_(HasWebAudio()) {
   if (!available_) return;
   const val document = page::Document();
   for (const char* type : {"pointerup", "touchend", "keydown"}) {
-    listeners_.push_back(std::make_unique<EventListener>(
-        document, type, [this](val) { Wake(); }, EventListener::Phase::kCapture));
+    listeners_.push_back(std::make_unique<JsEventListener>(
+        document, type, [this](val) { Wake(); }, JsEventListener::Phase::kCapture));
   }
   listeners_.push_back(
-      std::make_unique<EventListener>(page::Window(), "click", [this](val) { OnTapHandled(); }));
+      std::make_unique<JsEventListener>(page::Window(), "click", [this](val) { OnTapHandled(); }));
 }
 
 const WebSoundClip* WebAudio::Clip(const val& audio_element) {

@@ -61,8 +61,8 @@ class WebAudio {
   emscripten::val decoder_ = emscripten::val::undefined();
   std::map<std::string, std::unique_ptr<WebSoundClip>> clips_;
   std::vector<Waiting> waiting_;
-  std::vector<std::unique_ptr<EventListener>> listeners_;
-  Promises promises_;
+  std::vector<std::unique_ptr<JsEventListener>> listeners_;
+  JsPromises promises_;
 };
 
 }  // namespace web

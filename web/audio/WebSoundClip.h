@@ -31,7 +31,7 @@ class WebSoundClip final : public platform::SoundClip {
   int vibration_ms_;
   bool loading_ = false;
   emscripten::val buffer_ = emscripten::val::undefined();
-  Promises promises_;
+  JsPromises promises_;
 };
 
 }  // namespace web

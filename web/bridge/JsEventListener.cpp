@@ -4,7 +4,7 @@
 
 namespace web {
 
-EventListener::EventListener(emscripten::val target, std::string type,
+JsEventListener::JsEventListener(emscripten::val target, std::string type,
                              JsCallback::Handler handler, Phase phase)
     : target_(std::move(target)),
       type_(std::move(type)),
@@ -13,7 +13,7 @@ EventListener::EventListener(emscripten::val target, std::string type,
   target_.call<void>("addEventListener", type_, callback_.Function(), capture_);
 }
 
-EventListener::~EventListener() {
+JsEventListener::~JsEventListener() {
   target_.call<void>("removeEventListener", type_, callback_.Function(), capture_);
 }
 

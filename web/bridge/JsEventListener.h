@@ -10,15 +10,15 @@ namespace web {
 
 // Listens for one event type on one target for as long as it lives; in the capture
 // phase, it hears the event before the target does.
-class EventListener {
+class JsEventListener {
  public:
   enum class Phase { kBubble, kCapture };
 
-  EventListener(emscripten::val target, std::string type, JsCallback::Handler handler,
+  JsEventListener(emscripten::val target, std::string type, JsCallback::Handler handler,
                 Phase phase = Phase::kBubble);
-  ~EventListener();
-  EventListener(const EventListener&) = delete;
-  EventListener& operator=(const EventListener&) = delete;
+  ~JsEventListener();
+  JsEventListener(const JsEventListener&) = delete;
+  JsEventListener& operator=(const JsEventListener&) = delete;
 
  private:
   emscripten::val target_;

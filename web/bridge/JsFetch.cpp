@@ -6,7 +6,7 @@ namespace web {
 
 using emscripten::val;
 
-void FetchBytes(Promises& promises, const std::string& url, BytesHandler on_bytes) {
+void FetchBytes(JsPromises& promises, const std::string& url, BytesHandler on_bytes) {
   promises.Then(val::global("fetch")(TextToJs(url)), [&promises, on_bytes](val response) {
     if (!response["ok"].as<bool>()) return;
     promises.Then(response.call<val>("arrayBuffer"), on_bytes);

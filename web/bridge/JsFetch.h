@@ -11,8 +11,8 @@ namespace web {
 
 // Fetches one of the game's own files and reads it as an ArrayBuffer, which on_bytes
 // gets. No network, an error status or an unreadable body give nothing. (A creative
-// from the ad server is read within limits instead: BoundedFetch.)
+// from the ad server is read within limits instead: AdBoundedFetch.)
 using BytesHandler = std::function<void(emscripten::val bytes)>;
-void FetchBytes(Promises& promises, const std::string& url, BytesHandler on_bytes);
+void FetchBytes(JsPromises& promises, const std::string& url, BytesHandler on_bytes);
 
 }  // namespace web

@@ -6,12 +6,12 @@ namespace web {
 
 using emscripten::val;
 
-DomObserver::DomObserver(const val& target, const val& options, JsCallback::Handler on_records)
+JsMutationObserver::JsMutationObserver(const val& target, const val& options, JsCallback::Handler on_records)
     : callback_(std::move(on_records)),
       observer_(val::take_ownership(web_new_mutation_observer(callback_.Function().as_handle()))) {
   observer_.call<void>("observe", target, options);
 }
 
-DomObserver::~DomObserver() { observer_.call<void>("disconnect"); }
+JsMutationObserver::~JsMutationObserver() { observer_.call<void>("disconnect"); }
 
 }  // namespace web

@@ -9,13 +9,13 @@ namespace web {
 // Hears changes under a node of the document (a MutationObserver) for as long as it
 // lives. The handler gets each batch of mutation records, after the task that made the
 // changes and before the page paints.
-class DomObserver {
+class JsMutationObserver {
  public:
-  DomObserver(const emscripten::val& target, const emscripten::val& options,
+  JsMutationObserver(const emscripten::val& target, const emscripten::val& options,
               JsCallback::Handler on_records);
-  ~DomObserver();
-  DomObserver(const DomObserver&) = delete;
-  DomObserver& operator=(const DomObserver&) = delete;
+  ~JsMutationObserver();
+  JsMutationObserver(const JsMutationObserver&) = delete;
+  JsMutationObserver& operator=(const JsMutationObserver&) = delete;
 
  private:
   JsCallback callback_;

@@ -1,4 +1,4 @@
-// The JavaScript half of DomObserver.h, linked with --js-library: a MutationObserver
+// The JavaScript half of JsMutationObserver.h, linked with --js-library: a MutationObserver
 // calls back with its records and itself, and a JsCallback takes one argument.
 mergeInto(LibraryManager.library, {
   web_new_mutation_observer__deps: ['$Emval'],

@@ -11,12 +11,12 @@ namespace web {
 // Runs a handler once, in a task of its own after those already queued (a
 // MessageChannel message: no timer clamps it, and the page may paint and take input in
 // between). Gone before then, nothing runs.
-class NextTask {
+class JsNextTask {
  public:
-  explicit NextTask(std::function<void()> handler);
-  ~NextTask();
-  NextTask(const NextTask&) = delete;
-  NextTask& operator=(const NextTask&) = delete;
+  explicit JsNextTask(std::function<void()> handler);
+  ~JsNextTask();
+  JsNextTask(const JsNextTask&) = delete;
+  JsNextTask& operator=(const JsNextTask&) = delete;
 
  private:
   JsCallback callback_;

@@ -4,7 +4,7 @@ namespace web {
 
 // Each callback drops the pair it belongs to; JsCallback::Dispatch runs a copy of the
 // handler, so that is safe while it runs.
-void Promises::Then(const emscripten::val& promise, Handler on_value, Handler on_rejection) {
+void JsPromises::Then(const emscripten::val& promise, Handler on_value, Handler on_rejection) {
   const std::uint32_t key = next_key_++;
   const auto [entry, added] = waiting_.try_emplace(
       key,

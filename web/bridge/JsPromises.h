@@ -15,13 +15,13 @@ namespace web {
 // the promise's callbacks are released. Once
 // this is gone, promises that settle later do nothing, so no handler outlives its owner
 // (hold it as the owner's last member, so it goes first).
-class Promises {
+class JsPromises {
  public:
   using Handler = std::function<void(emscripten::val value)>;
 
-  Promises() = default;
-  Promises(const Promises&) = delete;
-  Promises& operator=(const Promises&) = delete;
+  JsPromises() = default;
+  JsPromises(const JsPromises&) = delete;
+  JsPromises& operator=(const JsPromises&) = delete;
 
   void Then(const emscripten::val& promise, Handler on_value, Handler on_rejection = {});
 

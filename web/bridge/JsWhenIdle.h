@@ -8,9 +8,9 @@ namespace web {
 
 // Runs a handler once, when the page is next idle (requestIdleCallback, at most a
 // second late; a timeout where the browser has none). Gone before then, nothing runs.
-class WhenIdle {
+class JsWhenIdle {
  public:
-  explicit WhenIdle(std::function<void()> handler);
+  explicit JsWhenIdle(std::function<void()> handler);
 
  private:
   JsCallback callback_;

@@ -17,7 +17,7 @@ std::string Origin(const std::string& address) {
 
 }  // namespace
 
-std::string WebAddress(const std::string& address, const std::string& base, Schemes schemes) {
+std::string AdAddress(const std::string& address, const std::string& base, Schemes schemes) {
   if (address.empty()) return "";
   const auto url = AttemptNew(emscripten::val::global("URL"), address, base);
   if (!url) return "";

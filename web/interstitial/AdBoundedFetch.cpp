@@ -25,7 +25,7 @@ bool SaysLonger(const std::string& length, std::size_t max_bytes) {
 
 }  // namespace
 
-BoundedFetch::BoundedFetch(const std::string& url, std::size_t max_bytes, BodyHandler on_body)
+AdBoundedFetch::AdBoundedFetch(const std::string& url, std::size_t max_bytes, BodyHandler on_body)
     : max_bytes_(max_bytes),
       on_body_(std::move(on_body)),
       abort_(val::global("AbortController").new_()) {
@@ -35,9 +35,9 @@ BoundedFetch::BoundedFetch(const std::string& url, std::size_t max_bytes, BodyHa
                  [this](val response) { OnResponse(response); });
 }
 
-BoundedFetch::~BoundedFetch() { abort_.call<void>("abort"); }
+AdBoundedFetch::~AdBoundedFetch() { abort_.call<void>("abort"); }
 
-void BoundedFetch::OnResponse(const val& response) {
+void AdBoundedFetch::OnResponse(const val& response) {
   if (!response["ok"].as<bool>() || SaysLonger(Header(response, "content-length"), max_bytes_)) {
     abort_.call<void>("abort");
     return;
@@ -53,11 +53,11 @@ void BoundedFetch::OnResponse(const val& response) {
   ReadNext();
 }
 
-void BoundedFetch::ReadNext() {
+void AdBoundedFetch::ReadNext() {
   promises_.Then(reader_.call<val>("read"), [this](val chunk) { OnChunk(chunk); });
 }
 
-void BoundedFetch::OnChunk(const val& chunk) {
+void AdBoundedFetch::OnChunk(const val& chunk) {
   if (chunk["done"].as<bool>()) {
     Finish();
     return;
@@ -72,7 +72,7 @@ void BoundedFetch::OnChunk(const val& chunk) {
   ReadNext();
 }
 
-void BoundedFetch::Finish() {
+void AdBoundedFetch::Finish() {
   val options = val::object();
   options.set("type", TextToJs(type_));
   const val blob = val::global("Blob").new_(chunks_, options);

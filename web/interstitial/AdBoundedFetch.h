@@ -16,7 +16,7 @@ namespace web {
 // as a Blob of the response's type, with the address it came from after any
 // redirect. No network, an error status, a body too large or cut off give nothing;
 // a download still running when this goes is abandoned.
-class BoundedFetch {
+class AdBoundedFetch {
  public:
   struct Body {
     emscripten::val blob;
@@ -25,10 +25,10 @@ class BoundedFetch {
   };
   using BodyHandler = std::function<void(const Body& body)>;
 
-  BoundedFetch(const std::string& url, std::size_t max_bytes, BodyHandler on_body);
-  ~BoundedFetch();
-  BoundedFetch(const BoundedFetch&) = delete;
-  BoundedFetch& operator=(const BoundedFetch&) = delete;
+  AdBoundedFetch(const std::string& url, std::size_t max_bytes, BodyHandler on_body);
+  ~AdBoundedFetch();
+  AdBoundedFetch(const AdBoundedFetch&) = delete;
+  AdBoundedFetch& operator=(const AdBoundedFetch&) = delete;
 
  private:
   void OnResponse(const emscripten::val& response);
@@ -44,7 +44,7 @@ class BoundedFetch {
   std::size_t read_ = 0;
   std::string url_;
   std::string type_;
-  Promises promises_;
+  JsPromises promises_;
 };
 
 }  // namespace web

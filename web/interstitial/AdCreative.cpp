@@ -42,8 +42,8 @@ std::optional<AdCreative> ReadCreative(const val& document, const std::string& f
   if (Characters(*text) > kMaxTextCharacters || Characters(*alt) > kMaxTextCharacters) {
     return std::nullopt;
   }
-  AdCreative creative{WebAddress(*image, from, Schemes::kHttpsOrSameOrigin), *alt, *text,
-                      WebAddress(*link, from, Schemes::kHttpsOnly)};
+  AdCreative creative{AdAddress(*image, from, Schemes::kHttpsOrSameOrigin), *alt, *text,
+                      AdAddress(*link, from, Schemes::kHttpsOnly)};
   if (creative.image_url.empty()) return std::nullopt;
   return creative;
 }

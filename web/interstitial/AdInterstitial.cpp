@@ -6,40 +6,40 @@ namespace web {
 
 using emscripten::val;
 
-WebInterstitial::WebInterstitial(AdOverlay& overlay, std::string creative_url)
+AdInterstitial::AdInterstitial(AdOverlay& overlay, std::string creative_url)
     : overlay_(overlay), creative_url_(std::move(creative_url)) {}
 
-WebInterstitial::~WebInterstitial() {
+AdInterstitial::~AdInterstitial() {
   if (!image_object_url_.empty()) {
     val::global("URL").call<void>("revokeObjectURL", TextToJs(image_object_url_));
   }
 }
 
-void WebInterstitial::Load(const platform::AdRequest&) {
-  document_fetch_ = std::make_unique<BoundedFetch>(
+void AdInterstitial::Load(const platform::AdRequest&) {
+  document_fetch_ = std::make_unique<AdBoundedFetch>(
       creative_url_, kMaxCreativeBytes,
-      [this](const BoundedFetch::Body& body) { OnDocument(body); });
+      [this](const AdBoundedFetch::Body& body) { OnDocument(body); });
 }
 
-void WebInterstitial::Show() {
+void AdInterstitial::Show() {
   if (loaded_) overlay_.Show(*creative_);
 }
 
 // A body that is not JSON rejects, and the creative stays unloaded.
-void WebInterstitial::OnDocument(const BoundedFetch::Body& body) {
+void AdInterstitial::OnDocument(const AdBoundedFetch::Body& body) {
   promises_.Then(val::global("Response").new_(body.blob).call<val>("json"),
                  [this, from = body.url](val document) { OnCreative(document, from); });
 }
 
-void WebInterstitial::OnCreative(const val& document, const std::string& from) {
+void AdInterstitial::OnCreative(const val& document, const std::string& from) {
   creative_ = ReadCreative(document, from);
   if (!creative_) return;
-  image_fetch_ = std::make_unique<BoundedFetch>(
+  image_fetch_ = std::make_unique<AdBoundedFetch>(
       creative_->image_url, kMaxImageBytes,
-      [this](const BoundedFetch::Body& body) { OnImage(body); });
+      [this](const AdBoundedFetch::Body& body) { OnImage(body); });
 }
 
-void WebInterstitial::OnImage(const BoundedFetch::Body& body) {
+void AdInterstitial::OnImage(const AdBoundedFetch::Body& body) {
   if (!body.type.starts_with("image/")) return;
   image_object_url_ = TextFromJs(val::global("URL").call<val>("createObjectURL", body.blob));
   image_ = val::global("Image").new_();

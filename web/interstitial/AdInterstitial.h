@@ -19,19 +19,19 @@ namespace web {
 // have both been read within their sizes and the image has decoded; any failure on the
 // way leaves it unloaded, and it is then never shown. The image is kept in memory
 // under an object URL that goes with it.
-class WebInterstitial final : public platform::Interstitial {
+class AdInterstitial final : public platform::Interstitial {
  public:
-  WebInterstitial(AdOverlay& overlay, std::string creative_url);
-  ~WebInterstitial() override;
+  AdInterstitial(AdOverlay& overlay, std::string creative_url);
+  ~AdInterstitial() override;
 
   void Load(const platform::AdRequest& request) override;
   bool IsLoaded() const override { return loaded_; }
   void Show() override;
 
  private:
-  void OnDocument(const BoundedFetch::Body& body);
+  void OnDocument(const AdBoundedFetch::Body& body);
   void OnCreative(const emscripten::val& document, const std::string& from);
-  void OnImage(const BoundedFetch::Body& body);
+  void OnImage(const AdBoundedFetch::Body& body);
 
   AdOverlay& overlay_;
   std::string creative_url_;
@@ -39,9 +39,9 @@ class WebInterstitial final : public platform::Interstitial {
   std::string image_object_url_;
   emscripten::val image_ = emscripten::val::undefined();
   bool loaded_ = false;
-  std::unique_ptr<BoundedFetch> document_fetch_;
-  std::unique_ptr<BoundedFetch> image_fetch_;
-  Promises promises_;
+  std::unique_ptr<AdBoundedFetch> document_fetch_;
+  std::unique_ptr<AdBoundedFetch> image_fetch_;
+  JsPromises promises_;
 };
 
 }  // namespace web

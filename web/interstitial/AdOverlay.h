@@ -24,7 +24,7 @@ class AdOverlay {
   void Hide();
 
   emscripten::val overlay_;
-  EventListener close_;
+  JsEventListener close_;
 };
 
 }  // namespace web

@@ -4,8 +4,8 @@
 
 namespace web {
 
-std::unique_ptr<platform::Interstitial> WebAdSdk::CreateInterstitial(std::string_view ad_unit) {
-  return std::make_unique<WebInterstitial>(overlay_,
+std::unique_ptr<platform::Interstitial> AdServer::CreateInterstitial(std::string_view ad_unit) {
+  return std::make_unique<AdInterstitial>(overlay_,
                                            server_url_ + std::string(ad_unit) + ".json");
 }
 

@@ -25,7 +25,7 @@ class LayoutCues {
   void Announce(const emscripten::val& text);
 
   emscripten::val region_;
-  DomObserver changes_;
+  JsMutationObserver changes_;
 };
 
 }  // namespace web

@@ -31,8 +31,8 @@ class ModalDialogs {
   emscripten::val return_to_ = emscripten::val::null();
   emscripten::val last_focused_ = emscripten::val::null();
   std::vector<emscripten::val> made_inert_;
-  EventListener focus_in_;
-  DomObserver hidden_changes_;
+  JsEventListener focus_in_;
+  JsMutationObserver hidden_changes_;
 };
 
 }  // namespace web

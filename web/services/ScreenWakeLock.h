@@ -22,8 +22,8 @@ class ScreenWakeLock final : public platform::Device {
   bool wanted_ = false;
   bool asking_ = false;
   emscripten::val sentinel_ = emscripten::val::null();
-  EventListener visibility_;
-  Promises promises_;
+  JsEventListener visibility_;
+  JsPromises promises_;
 };
 
 }  // namespace web

@@ -32,7 +32,7 @@ DomStage::DomStage(WebAudio& audio, TapHandler on_tap)
       clicks_(page::Document(), "click", [this](val event) { OnControl(event, false); }),
       changes_(page::Document(), "change", [this](val event) { OnControl(event, true); }),
       key_repeats_(page::Document(), "keydown", IgnoreKeyRepeat,
-                   EventListener::Phase::kCapture) {
+                   JsEventListener::Phase::kCapture) {
   const val sections = page::Document().call<val>("querySelectorAll", std::string("[data-screen]"));
   const int count = sections["length"].as<int>();
   for (int i = 0; i < count; ++i) {

@@ -45,9 +45,9 @@ class DomStage final : public engine::Stage {
 
   std::map<std::string, Screen, std::less<>> screens_;
   std::unique_ptr<DomLayout> layout_;
-  EventListener clicks_;
-  EventListener changes_;
-  EventListener key_repeats_;
+  JsEventListener clicks_;
+  JsEventListener changes_;
+  JsEventListener key_repeats_;
 };
 
 }  // namespace web
