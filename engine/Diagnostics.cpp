@@ -20,6 +20,12 @@ std::string Describe(const Fault& fault) {
     case Fault::Kind::kWrongKindOfField:
       return screen + ": layout field " + Quoted(fault.name) + " is not " +
              std::string(fault.field_kind);
+    case Fault::Kind::kInterruptedOperation:
+      return screen + ": an exception cut operation " + Quoted(fault.name) +
+             " short; play went on from where it stopped";
+    case Fault::Kind::kInterruptedOpening:
+      return "an exception cut the opening of screen " + Quoted(fault.name) +
+             " short; it was opened again";
   }
   return screen + ": unknown fault";
 }

@@ -6,13 +6,16 @@
 namespace engine {
 
 // A fault at the boundary between the controllers and a backend: a layout or a
-// catalogue that does not fit them. Play goes on; the fault is reported.
+// catalogue that does not fit them, or a backend call that threw. Play goes on; the
+// fault is reported.
 struct Fault {
   enum class Kind {
     kUnknownOperation,  // a control or a schedule names an operation the controller lacks
     kUnknownScreen,     // no catalogue or no layout holds the screen asked for
     kMissingField,      // the layout holds nothing under a field's name
     kWrongKindOfField,  // it holds another kind of element there (a <p> as a text entry)
+    kInterruptedOperation,  // an exception cut an operation short (reported at the next event)
+    kInterruptedOpening,    // an exception cut a screen's opening or start-up short
   };
 
   Kind kind;

@@ -19,14 +19,19 @@ namespace engine {
 // the engine next needs a wake (nullopt: not before the next tap):
 // - Tap: a player used a control at `time`. Every scheduled call due by then runs
 //   first, in time order; then the control's operation, if the control is still on
-//   show. A tap older than the engine's time (a wake overtook it) runs at that time.
+//   show. A schedule it starts counts from `time`, even when a wake has gone past it
+//   meanwhile (taps queued behind a busy thread reach the engine late), so that a call
+//   it starts at once still runs before the next tap. Only a tap older than something
+//   the engine already ran runs later, just after it: the engine never goes back.
 // - Wake: the clock reached `now`; every call due by then runs in order, several of one
 //   schedule when the thread was busy for longer than a period. The first wake opens
 //   the first screen.
 // It owns the controller on show and everything it scheduled. Loading a screen builds
 // a fresh controller, binds it to the layout by name and runs its start-up; a load
 // asked for while an operation runs waits until it has returned, and the dropped
-// controller's schedules go with it. Faults go to the backend's diagnostics.
+// controller's schedules go with it. Faults go to the backend's diagnostics, among them
+// an operation or an opening that a thrown exception cut short: each door finds it,
+// reports it and leaves the engine ready for the event it brings.
 class Engine final : private platform::Screens, private platform::Scheduler {
  public:
   Engine(const Backend& backend, ScreenCatalog catalogue, std::string first_screen);
@@ -61,6 +66,8 @@ class Engine final : private platform::Screens, private platform::Scheduler {
   std::optional<double> NextWake() const;
   void FinishPendingLoads();
   void Open(const std::string& screen);
+  void Build(const std::string& screen, Layout& layout);
+  void Recover();
   void Report(Fault::Kind kind, std::string_view name, std::string_view field_kind = {});
 
   Backend backend_;
@@ -71,8 +78,10 @@ class Engine final : private platform::Screens, private platform::Scheduler {
   std::string current_;
   std::optional<std::string> pending_;
   std::vector<Call> calls_;
+  // The time of the last call or tap the engine ran; it never goes back.
   double now_ = 0.0;
-  int running_ = 0;
+  // While an operation or an opening runs, what to report should it never return.
+  std::optional<Fault> unfinished_;
 };
 
 }  // namespace engine

@@ -8,14 +8,10 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "fakes/FakeAds.h"
-#include "fakes/FakeDevice.h"
-#include "fakes/FakePreferences.h"
-#include "fakes/FakeRandom.h"
-#include "fakes/TurkishText.h"
+#include "harness/FakeBackend.h"
 #include "harness/FakeLayout.h"
 #include "harness/TestApp.h"
-#include "harness/TestDiagnostics.h"
+#include "fakes/Tripwire.h"
 
 namespace {
 
@@ -42,6 +38,7 @@ class Probe {
                        {"later", &Probe::Later},
                        {"ghost", &Probe::Ghost},
                        {"leave", &Probe::Leave},
+                       {"leave_then_write", &Probe::LeaveThenWrite},
                        {"lost", &Probe::Lost},
                        {"use", &Probe::Use}},
     };
@@ -66,6 +63,10 @@ class Probe {
     services_.screens.Load("probe");
     Events().push_back("leave returns");
   }
+  void LeaveThenWrite() {
+    services_.screens.Load("probe");
+    title->SetText("left");
+  }
   void Lost() { services_.screens.Load("nowhere"); }
   void Use() {
     title->SetText("used");
@@ -86,24 +87,14 @@ class Probe {
   int cancel_a_after_ = 0;
 };
 
-// Opens "probe" on a layout with both fields, or as a test shapes it.
-class ProbeStage final : public engine::Stage {
- public:
-  engine::Layout* Open(std::string_view screen) override {
-    if (screen != "probe") return nullptr;
-    layout_ = std::make_unique<harness::FakeLayout>();
-    shape(*layout_);
-    return layout_.get();
-  }
-
-  std::function<void(harness::FakeLayout&)> shape = [](harness::FakeLayout& layout) {
-    layout.Add<platform::TextLabel>("title");
-    layout.Add<platform::TextEntry>("name");
-  };
-
- private:
-  std::unique_ptr<harness::FakeLayout> layout_;
-};
+// "probe" on a layout with both fields; no other screen.
+std::unique_ptr<harness::FakeLayout> ProbeLayout(std::string_view screen) {
+  if (screen != "probe") return nullptr;
+  auto layout = std::make_unique<harness::FakeLayout>();
+  layout->Add<platform::TextLabel>("title");
+  layout->Add<platform::TextEntry>("name");
+  return layout;
+}
 
 // A control on show while `shown` says so, asked at the moment of the check.
 class ProbeControl final : public engine::Control {
@@ -121,6 +112,7 @@ class ProbeControl final : public engine::Control {
 class EngineTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    fakes_.stage.MakeLayouts(ProbeLayout);
     Events().clear();
     engine_.Wake(0.0);
     Events().clear();
@@ -130,16 +122,8 @@ class EngineTest : public ::testing::Test {
     return engine_.Tap(ProbeControl(std::move(operation)), time);
   }
 
-  fakes::FakePreferences store_;
-  fakes::QueuedRandom random_;
-  fakes::FakeDevice device_;
-  fakes::TurkishText text_;
-  fakes::FakeAdSdk ads_;
-  ProbeStage stage_;
-  harness::TestDiagnostics diagnostics_;
-  engine::Engine engine_{{store_, random_, device_, text_, ads_, stage_, diagnostics_},
-                         {{"probe", engine::MakeController<Probe>}},
-                         "probe"};
+  harness::FakeBackend fakes_;
+  engine::Engine engine_{fakes_.ToBackend(), {{"probe", engine::MakeController<Probe>}}, "probe"};
 };
 
 TEST_F(EngineTest, ABusyThreadGetsEveryMissedCallInOrder) {
@@ -189,16 +173,35 @@ TEST_F(EngineTest, AControlHiddenByADueCallRunsNothing) {
   EXPECT_EQ(Events(), (Strings{"a"})) << "the due call ran, the hidden control did not";
 }
 
-// A wake ran up to 5; a tap from 3 that reached the engine after it runs at 5, so what
-// it schedules counts from there.
-TEST_F(EngineTest, ATapOlderThanTheLastWakeRunsAtTheEnginesTime) {
-  engine_.Wake(5.0);
-  EXPECT_EQ(Tap("later", 3.0), 7.0);
-  EXPECT_EQ(engine_.Wake(6.9), 7.0);
-  EXPECT_TRUE(Events().empty());
-  EXPECT_EQ(engine_.Wake(7.0), 8.0);
-  EXPECT_EQ(Events(), Strings{"a"});
+// A tap stamped 3 that reaches the engine late, after other events: what it schedules
+// counts from its own time, unless the engine already ran something later than that,
+// and then from that; either way a tap stamped then finds its first call run first.
+struct LateTap {
+  const char* before;
+  std::vector<std::pair<const char*, double>> taps;  // reach the engine first
+  double wake;                                       // then a wake
+  double counts_from;
+
+  friend void PrintTo(const LateTap& tap, std::ostream* os) { *os << tap.before; }
+};
+
+class LateTaps : public EngineTest, public ::testing::WithParamInterface<LateTap> {};
+
+TEST_P(LateTaps, ScheduleFromTheirOwnTimeUnlessSomethingLaterRan) {
+  for (const auto& [operation, time] : GetParam().taps) Tap(operation, time);
+  engine_.Wake(GetParam().wake);
+  Events().clear();
+  EXPECT_EQ(Tap("schedule", 3.0), GetParam().counts_from);
+  Tap("mark", GetParam().counts_from);
+  EXPECT_EQ(Events(), (Strings{"a", "mark"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Before, LateTaps,
+    ::testing::Values(LateTap{"a wake at 5 that ran nothing", {}, 5.0, 3.0},
+                      LateTap{"a tap at 2, then a wake at 5", {{"mark", 2.0}}, 5.0, 3.0},
+                      LateTap{"a tap at 4", {{"mark", 4.0}}, 4.0, 4.0},
+                      LateTap{"a call due at 4 that a wake at 4.5 ran", {{"later", 2.0}}, 4.5, 4.0}));
 
 TEST_F(EngineTest, ALoadAskedForInAnOperationWaitsForItToReturn) {
   Tap("schedule", 0.0);
@@ -211,13 +214,13 @@ TEST_F(EngineTest, ALoadAskedForInAnOperationWaitsForItToReturn) {
 }
 
 TEST_F(EngineTest, UnknownNamesAreReportedAndChangeNothing) {
-  diagnostics_.Expect({Fault::Kind::kUnknownOperation, "probe", "nothing"});
+  fakes_.diagnostics.Expect({Fault::Kind::kUnknownOperation, "probe", "nothing"});
   Tap("nothing", 1.0);
-  diagnostics_.Expect({Fault::Kind::kUnknownScreen, "probe", "nowhere"});
+  fakes_.diagnostics.Expect({Fault::Kind::kUnknownScreen, "probe", "nowhere"});
   Tap("lost", 2.0);
   EXPECT_EQ(engine_.CurrentScreen(), "probe");
   EXPECT_NE(engine_.CurrentController<Probe>(), nullptr);
-  diagnostics_.Expect({Fault::Kind::kUnknownOperation, "probe", "nothing"});
+  fakes_.diagnostics.Expect({Fault::Kind::kUnknownOperation, "probe", "nothing"});
   Tap("ghost", 3.0);
   EXPECT_EQ(engine_.Wake(3.5), 4.0) << "a schedule of a name the controller lacks is reported when due";
   EXPECT_TRUE(Events().empty());
@@ -225,29 +228,55 @@ TEST_F(EngineTest, UnknownNamesAreReportedAndChangeNothing) {
 
 // What the layout lacks, or holds in another kind, the controller gets a stand-in for.
 TEST_F(EngineTest, LayoutFaultsAreReportedOnLoadAndPlayGoesOn) {
-  stage_.shape = [](harness::FakeLayout& layout) {
-    layout.Add<platform::TextLabel>("name");
-    layout.AddControl("mark", {});
-    layout.AddControl("dogru2", {});
-  };
-  diagnostics_.Expect({Fault::Kind::kMissingField, "probe", "title", "a label"});
-  diagnostics_.Expect({Fault::Kind::kWrongKindOfField, "probe", "name", "a text entry"});
-  diagnostics_.Expect({Fault::Kind::kUnknownOperation, "probe", "dogru2"});
+  fakes_.stage.MakeLayouts([](std::string_view) {
+    auto layout = std::make_unique<harness::FakeLayout>();
+    layout->Add<platform::TextLabel>("name");
+    layout->AddControl("mark", {});
+    layout->AddControl("dogru2", {});
+    return layout;
+  });
+  fakes_.diagnostics.Expect({Fault::Kind::kMissingField, "probe", "title", "a label"});
+  fakes_.diagnostics.Expect({Fault::Kind::kWrongKindOfField, "probe", "name", "a text entry"});
+  fakes_.diagnostics.Expect({Fault::Kind::kUnknownOperation, "probe", "dogru2"});
   Tap("leave", 1.0);
   Events().clear();
   Tap("use", 2.0);
   EXPECT_EQ(Events(), Strings{"use ''"});
 }
 
+// A throw (a browser call refused) inside an operation or an opening unwinds out of
+// the engine; the next event finds it, reports it once and runs as usual.
+TEST_F(EngineTest, ALoadAskedForByAnOperationCutShortGoesAheadAtTheNextEvent) {
+  fakes_.stage.Last().Label("title").ThrowOnNextText();
+  EXPECT_THROW(Tap("leave_then_write", 1.0), std::runtime_error);
+  EXPECT_TRUE(Events().empty()) << "the load waits for the operation, which never returned";
+  fakes_.diagnostics.Expect({Fault::Kind::kInterruptedOperation, "probe", "leave_then_write"});
+  Tap("mark", 2.0);
+  EXPECT_EQ(Events(), (Strings{"drop", "start", "mark"}));
+  EXPECT_EQ(fakes_.stage.OpenCount(), 2u);
+}
+
+TEST_F(EngineTest, AnOpeningCutShortIsDoneAfreshAtTheNextEvent) {
+  fakes::Tripwire refuse;
+  fakes_.stage.MakeLayouts([&refuse](std::string_view screen) {
+    refuse.Cross();
+    return ProbeLayout(screen);
+  });
+  refuse.Arm();
+  EXPECT_THROW(Tap("leave", 1.0), std::runtime_error);
+  EXPECT_EQ(engine_.CurrentController<Probe>(), nullptr);
+  fakes_.diagnostics.Expect({Fault::Kind::kInterruptedOpening, "probe", "probe"});
+  EXPECT_EQ(engine_.Wake(2.0), std::nullopt);
+  EXPECT_EQ(Events(), (Strings{"leave begins", "leave returns", "drop", "start"}));
+  Tap("later", 3.0);
+  EXPECT_EQ(engine_.Wake(5.0), 6.0) << "the screen opened afresh runs its operations";
+  EXPECT_EQ(Events().back(), "a");
+}
+
 TEST(EngineStart, TheFirstWakeOpensTheFirstScreen) {
-  fakes::FakePreferences store;
-  fakes::QueuedRandom random;
-  fakes::FakeDevice device;
-  fakes::TurkishText text;
-  fakes::FakeAdSdk ads;
-  ProbeStage stage;
-  harness::TestDiagnostics diagnostics;
-  const engine::Backend backend{store, random, device, text, ads, stage, diagnostics};
+  harness::FakeBackend fakes;
+  fakes.stage.MakeLayouts(ProbeLayout);
+  const engine::Backend backend = fakes.ToBackend();
   Events().clear();
   engine::Engine probe(backend, {{"probe", engine::MakeController<Probe>}}, "probe");
   EXPECT_EQ(probe.Tap(ProbeControl("mark"), 1.0), std::nullopt);
@@ -257,7 +286,7 @@ TEST(EngineStart, TheFirstWakeOpensTheFirstScreen) {
   EXPECT_EQ(probe.Tap(ProbeControl("later"), 2.5), 4.5);
 
   engine::Engine lost(backend, {{"probe", engine::MakeController<Probe>}}, "nowhere");
-  diagnostics.Expect({Fault::Kind::kUnknownScreen, "", "nowhere"});
+  fakes.diagnostics.Expect({Fault::Kind::kUnknownScreen, "", "nowhere"});
   EXPECT_EQ(lost.Wake(0.0), std::nullopt);
   EXPECT_EQ(lost.CurrentScreen(), "");
 }

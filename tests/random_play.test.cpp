@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "fakes/SeededRandom.h"
+#include "fakes/TurkishText.h"
 #include "harness/TestApp.h"
 
 namespace {

@@ -11,8 +11,15 @@
 #include <vector>
 
 #include "engine/Layout.h"
-#include "fakes/FakeAudio.h"
-#include "fakes/FakeElements.h"
+#include "fakes/FakeAudioSource.h"
+#include "fakes/FakeClip.h"
+#include "fakes/FakeDropdown.h"
+#include "fakes/FakeElement.h"
+#include "fakes/FakeLabel.h"
+#include "fakes/FakePicture.h"
+#include "fakes/FakeSprite.h"
+#include "fakes/FakeTextEntry.h"
+#include "fakes/ShowState.h"
 #include "platform/LayoutContract.h"
 
 namespace harness {

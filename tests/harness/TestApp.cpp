@@ -4,43 +4,29 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "app/GameScreens.h"
+#include "harness/LayoutControl.h"
+#include "null/NullControl.h"
 
 namespace harness {
-
-engine::Layout* TestStage::Open(std::string_view screen) {
-  std::unique_ptr<FakeLayout> layout;
-  if (screen == "menu") layout = FakeLayout::For<menu_kontrol>(screen);
-  if (screen == "oyun") layout = FakeLayout::For<Start_Game>(screen);
-  current_ = layout.get();
-  if (layout) layouts_.push_back(std::move(layout));
-  return current_;
-}
-
-FakeLayout& TestStage::Last() const {
-  if (layouts_.empty()) throw std::logic_error("no screen opened");
-  return *layouts_.back();
-}
-
-TestApp::TestApp(platform::Random* random) : draws_(random ? *random : random_) {}
 
 void TestApp::OpenMenu() { Open("menu"); }
 
 void TestApp::OpenGame(const StoredSettings& settings) {
-  store_.SetInt("sure", settings.sure);
-  store_.SetInt("pas", settings.pas);
-  store_.SetString("atakimi", settings.atakimi);
-  store_.SetString("btakimi", settings.btakimi);
-  store_.ClearLog();
+  fakes_.store.SetInt("sure", settings.sure);
+  fakes_.store.SetInt("pas", settings.pas);
+  fakes_.store.SetString("atakimi", settings.atakimi);
+  fakes_.store.SetString("btakimi", settings.btakimi);
+  fakes_.store.ClearLog();
   Open("oyun");
 }
 
 void TestApp::Open(std::string_view screen) {
   engine_.reset();
-  engine_ = std::make_unique<engine::Engine>(
-      engine::Backend{store_, draws_, device_, text_, ads_, stage_, diagnostics_},
-      app::GameScreens(), std::string(screen));
+  engine_ = std::make_unique<engine::Engine>(fakes_.ToBackend(draws_), app::GameScreens(),
+                                             std::string(screen));
   WakeAt(now_);
 }
 
@@ -51,21 +37,22 @@ void TestApp::Press(std::string_view operation) {
 }
 
 void TestApp::TapAt(std::string_view operation, double time) {
-  Tap(LayoutControl(stage_, Screen(), operation), time);
+  Tap(LayoutControl(fakes_.stage, Screen(), operation), time);
 }
 
 void TestApp::PressIgnoringLayout(std::string_view operation) {
-  Tap(ControlShownAnywhere(operation), now_);
+  Tap(null::NullControl(operation), now_);
 }
 
+// The test's clock moves first: time passes even when the event throws.
 void TestApp::Tap(const engine::Control& control, double time) {
-  next_wake_ = Running().Tap(control, time);
   now_ = std::max(now_, time);
+  next_wake_ = Running().Tap(control, time);
 }
 
 void TestApp::WakeAt(double time) {
-  next_wake_ = Running().Wake(time);
   now_ = std::max(now_, time);
+  next_wake_ = Running().Wake(time);
 }
 
 std::string_view TestApp::CurrentScreen() const { return Running().CurrentScreen(); }

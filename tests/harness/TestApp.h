@@ -1,75 +1,17 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/Engine.h"
-#include "fakes/FakeAds.h"
-#include "fakes/FakeDevice.h"
-#include "fakes/FakePreferences.h"
-#include "fakes/FakeRandom.h"
-#include "fakes/TurkishText.h"
 #include "game/Start_Game.h"
+#include "harness/FakeBackend.h"
 #include "harness/FakeLayout.h"
-#include "harness/TestDiagnostics.h"
+#include "harness/StoredSettings.h"
 #include "menu/menu_kontrol.h"
 
 namespace harness {
-
-// The four stored settings, as the menu would have written them.
-struct StoredSettings {
-  std::int32_t sure = 180;
-  std::int32_t pas = 1;
-  std::string atakimi = "A";
-  std::string btakimi = "B";
-};
-
-// Opens a fresh fake layout, shaped like the page, for each screen; keeps every one.
-class TestStage final : public engine::Stage {
- public:
-  engine::Layout* Open(std::string_view screen) override;
-  // The layout on show; nullptr before the first.
-  const FakeLayout* Current() const { return current_; }
-  FakeLayout& Last() const;
-  FakeLayout& Opened(std::size_t n) const { return *layouts_.at(n); }
-  std::size_t OpenCount() const { return layouts_.size(); }
-
- private:
-  std::vector<std::unique_ptr<FakeLayout>> layouts_;
-  FakeLayout* current_ = nullptr;
-};
-
-// The control of an operation in one opened layout: on show while that layout is on
-// show and shows it there.
-class LayoutControl final : public engine::Control {
- public:
-  LayoutControl(const TestStage& stage, const FakeLayout& layout, std::string_view operation)
-      : stage_(stage), layout_(layout), operation_(operation) {}
-  std::string_view Operation() const override { return operation_; }
-  bool OnShow() const override {
-    return stage_.Current() == &layout_ && layout_.Reachable(operation_);
-  }
-
- private:
-  const TestStage& stage_;
-  const FakeLayout& layout_;
-  std::string operation_;
-};
-
-// A control that is always on show, wherever a layout would put it or hide it.
-class ControlShownAnywhere final : public engine::Control {
- public:
-  explicit ControlShownAnywhere(std::string_view operation) : operation_(operation) {}
-  std::string_view Operation() const override { return operation_; }
-  bool OnShow() const override { return true; }
-
- private:
-  std::string operation_;
-};
 
 // The game on fakes, driven the way the page drives it: taps and wakes through the
 // engine's two doors on a clock of the test's own (seconds). A test taps a screen's
@@ -77,7 +19,7 @@ class ControlShownAnywhere final : public engine::Control {
 class TestApp {
  public:
   // random: the source the controllers draw from; the app's QueuedRandom if null.
-  explicit TestApp(platform::Random* random = nullptr);
+  explicit TestApp(platform::Random* random = nullptr) : draws_(random) {}
 
   // Each starts the game afresh on that screen, as a page load would, at the test's time.
   void OpenMenu();
@@ -105,29 +47,23 @@ class TestApp {
   Start_Game& Game();
   menu_kontrol& Menu();
   // The layout opened last, and every one opened so far, oldest first.
-  FakeLayout& Screen() { return stage_.Last(); }
-  FakeLayout& Opened(std::size_t n) { return stage_.Opened(n); }
-  std::size_t OpenCount() const { return stage_.OpenCount(); }
+  FakeLayout& Screen() { return fakes_.stage.Last(); }
+  FakeLayout& Opened(std::size_t n) { return fakes_.stage.Opened(n); }
+  std::size_t OpenCount() const { return fakes_.stage.OpenCount(); }
 
-  fakes::FakePreferences& Store() { return store_; }
-  fakes::QueuedRandom& Random() { return random_; }
-  fakes::FakeAdSdk& Ads() { return ads_; }
-  fakes::FakeDevice& Device() { return device_; }
-  TestDiagnostics& Diagnostics() { return diagnostics_; }
+  fakes::FakePreferences& Store() { return fakes_.store; }
+  fakes::QueuedRandom& Random() { return fakes_.random; }
+  fakes::FakeAdSdk& Ads() { return fakes_.ads; }
+  fakes::FakeDevice& Device() { return fakes_.device; }
+  TestDiagnostics& Diagnostics() { return fakes_.diagnostics; }
 
  private:
   void Open(std::string_view screen);
   void Tap(const engine::Control& control, double time);
   engine::Engine& Running() const;
 
-  fakes::FakePreferences store_;
-  fakes::QueuedRandom random_;
-  platform::Random& draws_;
-  fakes::FakeDevice device_;
-  fakes::TurkishText text_;
-  fakes::FakeAdSdk ads_;
-  TestStage stage_;
-  TestDiagnostics diagnostics_;
+  FakeBackend fakes_;
+  platform::Random* draws_;
   std::unique_ptr<engine::Engine> engine_;
   double now_ = 0.0;
   std::optional<double> next_wake_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/Diagnostics.h"
@@ -15,6 +16,8 @@ class TestDiagnostics final : public engine::Diagnostics {
   void Report(const engine::Fault& fault) override;
   // The next report of this fault is what the test is about.
   void Expect(engine::Fault fault);
+  // How many expected faults have not been reported yet.
+  std::size_t Outstanding() const { return expected_.size(); }
 
  private:
   std::vector<engine::Fault> expected_;

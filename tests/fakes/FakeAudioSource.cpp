@@ -1,4 +1,6 @@
-#include "fakes/FakeAudio.h"
+#include "fakes/FakeAudioSource.h"
+
+#include "fakes/FakeClip.h"
 
 namespace fakes {
 

@@ -1,31 +1,8 @@
-#include "fakes/FakeAds.h"
+#include "fakes/FakeAdSdk.h"
+
+#include "fakes/FakeInterstitial.h"
 
 namespace fakes {
-namespace {
-
-class FakeInterstitial final : public platform::Interstitial {
- public:
-  FakeInterstitial(AdRecord& record, std::string name, FakeAdSdk& sdk)
-      : record_(record), name_(std::move(name)), sdk_(sdk) {}
-  ~FakeInterstitial() override { record_.dropped = true; }
-
-  void Load(const platform::AdRequest&) override {
-    ++record_.loads;
-    sdk_.Record("load " + name_);
-  }
-  bool IsLoaded() const override { return record_.loaded; }
-  void Show() override {
-    ++record_.shows;
-    sdk_.Record("show " + name_);
-  }
-
- private:
-  AdRecord& record_;
-  std::string name_;
-  FakeAdSdk& sdk_;
-};
-
-}  // namespace
 
 void FakeAdSdk::Initialize(const std::function<void()>& on_started) {
   starts_.push_back(&on_started);

@@ -1,4 +1,4 @@
-#include "fakes/FakeRandom.h"
+#include "fakes/QueuedRandom.h"
 
 namespace fakes {
 
@@ -8,10 +8,6 @@ std::int32_t QueuedRandom::Below(std::int32_t bound) {
   const std::int32_t value = queued_.front();
   queued_.pop_front();
   return value;
-}
-
-std::int32_t SeededRandom::Below(std::int32_t bound) {
-  return std::uniform_int_distribution<std::int32_t>(0, bound - 1)(engine_);
 }
 
 }  // namespace fakes

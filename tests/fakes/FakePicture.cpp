@@ -1,4 +1,6 @@
-#include "fakes/FakeElements.h"
+#include "fakes/FakePicture.h"
+
+#include "fakes/FakeSprite.h"
 
 namespace fakes {
 

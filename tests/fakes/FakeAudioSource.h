@@ -1,21 +1,11 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/Audio.h"
 
 namespace fakes {
-
-class FakeClip final : public platform::SoundClip {
- public:
-  explicit FakeClip(std::string_view name) : name_(name) {}
-  const std::string& Name() const { return name_; }
-
- private:
-  std::string name_;
-};
 
 // Logs what the players would hear, in order: "play <clip>" and "stop".
 class FakeAudioSource final : public platform::AudioSource {

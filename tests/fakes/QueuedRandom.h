@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <random>
 #include <vector>
 
 #include "platform/Random.h"
@@ -20,16 +19,6 @@ class QueuedRandom final : public platform::Random {
  private:
   std::deque<std::int32_t> queued_;
   std::vector<std::int32_t> bounds_;
-};
-
-// A uniform source from a fixed seed, for the randomised tests.
-class SeededRandom final : public platform::Random {
- public:
-  explicit SeededRandom(std::uint32_t seed) : engine_(seed) {}
-  std::int32_t Below(std::int32_t bound) override;
-
- private:
-  std::mt19937 engine_;
 };
 
 }  // namespace fakes

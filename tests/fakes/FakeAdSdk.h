@@ -7,18 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "fakes/AdRecord.h"
 #include "platform/Ads.h"
 
 namespace fakes {
-
-// What became of one interstitial the game created; kept after the game drops it.
-struct AdRecord {
-  std::string ad_unit;
-  int loads = 0;
-  bool loaded = false;
-  int shows = 0;
-  bool dropped = false;
-};
 
 // Records SDK starts, ads created, requests built, loads and shows, in one ordered log
 // ("start sdk", "create <unit>", "build request", "load ad 0", "show ad 0").

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace fakes {
+
+// What became of one interstitial the game created; kept after the game drops it.
+struct AdRecord {
+  std::string ad_unit;
+  int loads = 0;
+  bool loaded = false;
+  int shows = 0;
+  bool dropped = false;
+};
+
+}  // namespace fakes

@@ -1,0 +1,15 @@
+#include "fakes/FakeInterstitial.h"
+
+namespace fakes {
+
+void FakeInterstitial::Load(const platform::AdRequest&) {
+  ++record_.loads;
+  sdk_.Record("load " + name_);
+}
+
+void FakeInterstitial::Show() {
+  ++record_.shows;
+  sdk_.Record("show " + name_);
+}
+
+}  // namespace fakes

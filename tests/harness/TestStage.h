@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/Stage.h"
+#include "harness/FakeLayout.h"
+
+namespace harness {
+
+// Opens a fresh fake layout for each screen, shaped like the page's ("menu", "oyun")
+// unless a test makes its own; keeps every one.
+class TestStage final : public engine::Stage {
+ public:
+  // The layout of a screen; nullptr: no such screen.
+  using LayoutMaker = std::function<std::unique_ptr<FakeLayout>(std::string_view screen)>;
+
+  engine::Layout* Open(std::string_view screen) override;
+  // Layouts from now on come from `make`.
+  void MakeLayouts(LayoutMaker make) { make_ = std::move(make); }
+
+  // The layout on show; nullptr before the first.
+  const FakeLayout* Current() const { return current_; }
+  FakeLayout& Last() const;
+  FakeLayout& Opened(std::size_t n) const { return *layouts_.at(n); }
+  std::size_t OpenCount() const { return layouts_.size(); }
+
+ private:
+  static std::unique_ptr<FakeLayout> PageLayout(std::string_view screen);
+
+  LayoutMaker make_ = PageLayout;
+  std::vector<std::unique_ptr<FakeLayout>> layouts_;
+  FakeLayout* current_ = nullptr;
+};
+
+}  // namespace harness
