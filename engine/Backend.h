@@ -15,23 +15,27 @@
 // them to the engine in a Backend, and then pushes every event in through one of its
 // two doors, Engine::Tap and Engine::Wake, each with its time on the backend's clock.
 //
-// Interface                       Web backend (web/<room>/)              Fake (tests/)
-// ------------------------------  -------------------------------------  ------------------------
-// platform::Preferences           services/LocalPreferences              fakes::FakePreferences
-// platform::Random                services/CryptoRandom                  fakes::QueuedRandom,
-//                                                                        fakes::SeededRandom
-// platform::Device                services/ScreenWakeLock                fakes::FakeDevice
-// platform::Text                  services/LocaleText                    fakes::TurkishText
-// platform::AdSdk, Interstitial   interstitial/AdServer, AdInterstitial  fakes::FakeAdSdk
-// engine::Stage                   stage/DomStage                         harness::TestStage
-// engine::Layout                  stage/DomLayout                        harness::FakeLayout
-//   platform::Element and kinds   stage/DomElements.h                    fakes/FakeElements.h
-//   platform::Sprite              stage/DomElements.h (DomSprite)        fakes::FakeSprite
-//   platform::SoundClip           audio/WebSoundClip                     fakes::FakeClip
-//   platform::AudioSource         audio/WebAudioSource                   fakes::FakeAudioSource
-// engine::Control                 stage/DomControl                       harness::LayoutControl
-// engine::Diagnostics             services/ConsoleDiagnostics            harness::TestDiagnostics
-// the clock of Tap and Wake       PageClock (the loop, at web/'s top)    harness::TestApp
+// Interface                      Web backend (web/<room>/)              Fake (tests/)              Null (null/)
+// -----------------------------  -------------------------------------  -------------------------  -----------------
+// platform::Preferences          services/LocalPreferences              fakes::FakePreferences     NullPreferences
+// platform::Random               services/CryptoRandom                  fakes::QueuedRandom,       NullRandom
+//                                                                       fakes::SeededRandom
+// platform::Device               services/ScreenWakeLock                fakes::FakeDevice          NullDevice
+// platform::Text                 services/LocaleText                    fakes::TurkishText         NullText
+// platform::AdSdk, Interstitial  interstitial/AdServer, AdInterstitial  fakes::FakeAdSdk,          NullAdSdk,
+//                                                                       fakes::FakeInterstitial    NullInterstitial
+// engine::Stage                  stage/DomStage                         harness::TestStage         NullStage
+// engine::Layout                 stage/DomLayout                        harness::FakeLayout        NullLayout
+//   platform::Element and kinds  stage/DomElements.h                    fakes::FakeElement,        engine::StandIns
+//                                                                       FakeLabel, FakeTextEntry,
+//                                                                       FakePicture, FakeDropdown
+//   platform::Sprite             stage/DomElements.h (DomSprite)        fakes::FakeSprite          a plain Sprite
+//   platform::SoundClip          audio/WebSoundClip                     fakes::FakeClip            a plain SoundClip
+//   platform::AudioSource        audio/WebAudioSource                   fakes::FakeAudioSource     NullAudioSource
+// engine::Control                stage/DomControl                       harness::LayoutControl     NullControl
+// engine::Diagnostics            services/ConsoleDiagnostics            harness::TestDiagnostics   NullDiagnostics
+// the clock of Tap and Wake      PageClock (the loop, at web/'s top)    harness::TestApp           the caller's
+// all of them, built together    WebApp                                 harness::FakeBackend       NullBackend
 //
 // The rest of web/: bridge/ wraps the JavaScript objects the backend uses (Js*), page/
 // holds what the page adds around the game (modal dialogs, spoken and felt cues).
