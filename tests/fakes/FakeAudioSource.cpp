@@ -1,6 +1,6 @@
 #include "fakes/FakeAudioSource.h"
 
-#include "fakes/FakeClip.h"
+#include "fakes/NamedAsset.h"
 
 namespace fakes {
 

@@ -1,6 +1,6 @@
 #include "fakes/FakePicture.h"
 
-#include "fakes/FakeSprite.h"
+#include "fakes/NamedAsset.h"
 
 namespace fakes {
 

@@ -12,13 +12,12 @@
 
 #include "engine/Layout.h"
 #include "fakes/FakeAudioSource.h"
-#include "fakes/FakeClip.h"
 #include "fakes/FakeDropdown.h"
 #include "fakes/FakeElement.h"
 #include "fakes/FakeLabel.h"
 #include "fakes/FakePicture.h"
-#include "fakes/FakeSprite.h"
 #include "fakes/FakeTextEntry.h"
+#include "fakes/NamedAsset.h"
 #include "fakes/ShowState.h"
 #include "platform/LayoutContract.h"
 
