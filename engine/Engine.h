@@ -16,7 +16,8 @@ namespace engine {
 
 // Runs the game for a backend. The backend pushes every event in through one of two
 // doors, each with its time in seconds on the backend's clock, and each answers when
-// the engine next needs a wake (nullopt: not before the next tap):
+// the engine next needs a wake (nullopt: not before the next tap; a time already past,
+// as after a late tap: at once):
 // - Tap: a player used a control at `time`. Every scheduled call due by then runs
 //   first, in time order; then the control's operation, if the control is still on
 //   show. A schedule it starts counts from `time`, even when a wake has gone past it

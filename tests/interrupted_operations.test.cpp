@@ -16,27 +16,43 @@ namespace {
 using engine::Fault;
 using harness::TestApp;
 
+enum class Start { kMenu, kBetweenTurns, kMidTurn };
+
 struct Interruption {
   const char* what;
-  bool from_menu;                 // starts on the menu, else between turns of a game
-  void (*arm)(TestApp&);          // sets a fake to throw, and gets there
-  void (*trigger)(TestApp&);      // the event that throws
+  Start start;
+  const char* throwing_label;     // the label whose next text throws; null: the device
+  const char* tapped;             // the tap that throws; "": a second of the clock
   Fault fault;
-  void (*next)(TestApp&);         // the event after it
-  std::string_view screen_after;  // on show after that event
-  bool opened_afresh;             // by that event
+  const char* next;               // the tap after it; "": a frame
+  std::string_view screen_after;  // on show after that
+  bool opens_layout;              // that event: a load, or an opening done afresh
 
   friend void PrintTo(const Interruption& row, std::ostream* os) { *os << row.what; }
 };
 
-void StartTurn(TestApp& app) {
-  app.Press("GameStart");
-  app.AdvanceClock(0.0);
-}
-void Frame(TestApp& app) { app.AdvanceClock(0.0); }
-
 class Interruptions : public ::testing::TestWithParam<Interruption> {
  protected:
+  void StartTurn() {
+    app_.Press("GameStart");
+    app_.AdvanceClock(0.0);
+  }
+  // A tap, or with no operation a wake `seconds` on.
+  void TapOrWait(std::string_view operation, double seconds) {
+    if (operation.empty()) {
+      app_.AdvanceClock(seconds);
+    } else {
+      app_.Press(operation);
+    }
+  }
+  void Arm(const char* label) {
+    if (label == nullptr) {
+      app_.Device().ThrowOnNextCall();
+    } else {
+      app_.Screen().Label(label).ThrowOnNextText();
+    }
+  }
+
   // From wherever the next event left it: to the menu, then a turn of a new game
   // with a pause and a correct answer, and back to the menu.
   void PlayOn() {
@@ -44,7 +60,7 @@ class Interruptions : public ::testing::TestWithParam<Interruption> {
     ASSERT_EQ(app_.CurrentScreen(), "menu");
     app_.Press("oyun");
     ASSERT_EQ(app_.CurrentScreen(), "oyun");
-    StartTurn(app_);
+    StartTurn();
     app_.AdvanceClock(2.0);
     app_.Press("stop");
     app_.Press("againPlay");
@@ -61,70 +77,41 @@ class Interruptions : public ::testing::TestWithParam<Interruption> {
 
 TEST_P(Interruptions, AreReportedOnceAtTheNextEventAndPlayGoesOn) {
   const Interruption& row = GetParam();
-  if (row.from_menu) {
+  if (row.start == Start::kMenu) {
     app_.OpenMenu();
   } else {
     app_.OpenGame({});
   }
-  row.arm(app_);
-  EXPECT_THROW(row.trigger(app_), std::runtime_error);
+  if (row.start == Start::kMidTurn) StartTurn();
+  Arm(row.throwing_label);
+  EXPECT_THROW(TapOrWait(row.tapped, 1.0), std::runtime_error);
   const std::size_t opened = app_.OpenCount();
   app_.Diagnostics().Expect(row.fault);
-  row.next(app_);
+  TapOrWait(row.next, 0.0);
   EXPECT_EQ(app_.Diagnostics().Outstanding(), 0u) << "reported at the next event";
   EXPECT_EQ(app_.CurrentScreen(), row.screen_after);
-  EXPECT_EQ(app_.OpenCount() - opened, row.opened_afresh ? 1u : 0u);
+  EXPECT_EQ(app_.OpenCount() - opened, row.opens_layout ? 1u : 0u);
   PlayOn();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Throws, Interruptions,
     ::testing::Values(
-        Interruption{"in the start of a turn, then the main menu",
-                     false,
-                     [](TestApp& app) { app.Screen().Label("film_isim").ThrowOnNextText(); },
-                     [](TestApp& app) { app.Press("GameStart"); },
-                     {Fault::Kind::kInterruptedOperation, "oyun", "GameStart"},
-                     [](TestApp& app) { app.Press("mainMenu"); },
-                     "menu",
-                     true},
-        Interruption{"in a clock tick, then a pause",
-                     false,
-                     [](TestApp& app) {
-                       StartTurn(app);
-                       app.Screen().Label("time_text").ThrowOnNextText();
-                     },
-                     [](TestApp& app) { app.AdvanceClock(1.0); },
-                     {Fault::Kind::kInterruptedOperation, "oyun", "time"},
-                     [](TestApp& app) { app.Press("stop"); },
-                     "oyun",
+        Interruption{"in the start of a turn, then the main menu", Start::kBetweenTurns,
+                     "film_isim", "GameStart",
+                     {Fault::Kind::kInterruptedOperation, "oyun", "GameStart"}, "mainMenu",
+                     "menu", true},
+        Interruption{"in a clock tick, then a pause", Start::kMidTurn, "time_text", "",
+                     {Fault::Kind::kInterruptedOperation, "oyun", "time"}, "stop", "oyun",
                      false},
-        Interruption{"in a correct answer, then the next turn",
-                     false,
-                     [](TestApp& app) {
-                       StartTurn(app);
-                       app.Screen().Label("Apuan").ThrowOnNextText();
-                     },
-                     [](TestApp& app) { app.Press("dogru"); },
-                     {Fault::Kind::kInterruptedOperation, "oyun", "dogru"},
-                     StartTurn,
-                     "oyun",
-                     false},
-        Interruption{"in the game screen's start-up, then a frame",
-                     true,
-                     [](TestApp& app) { app.Device().ThrowOnNextCall(); },
-                     [](TestApp& app) { app.Press("oyun"); },
-                     {Fault::Kind::kInterruptedOpening, "oyun", "oyun"},
-                     Frame,
-                     "oyun",
+        Interruption{"in a correct answer, then the next turn", Start::kMidTurn, "Apuan",
+                     "dogru", {Fault::Kind::kInterruptedOperation, "oyun", "dogru"},
+                     "GameStart", "oyun", false},
+        Interruption{"in the game screen's start-up, then a frame", Start::kMenu, nullptr,
+                     "oyun", {Fault::Kind::kInterruptedOpening, "oyun", "oyun"}, "", "oyun",
                      true},
-        Interruption{"in the menu's start-up, then a frame",
-                     false,
-                     [](TestApp& app) { app.Device().ThrowOnNextCall(); },
-                     [](TestApp& app) { app.Press("mainMenu"); },
-                     {Fault::Kind::kInterruptedOpening, "menu", "menu"},
-                     Frame,
-                     "menu",
-                     true}));
+        Interruption{"in the menu's start-up, then a frame", Start::kBetweenTurns, nullptr,
+                     "mainMenu", {Fault::Kind::kInterruptedOpening, "menu", "menu"}, "",
+                     "menu", true}));
 
 }  // namespace

@@ -19,7 +19,7 @@ FakeLayout& TestStage::Last() const {
   return *layouts_.back();
 }
 
-std::unique_ptr<FakeLayout> TestStage::PageLayout(std::string_view screen) {
+std::unique_ptr<FakeLayout> TestStage::PageShaped(std::string_view screen) {
   if (screen == "menu") return FakeLayout::For<menu_kontrol>(screen);
   if (screen == "oyun") return FakeLayout::For<Start_Game>(screen);
   return nullptr;

@@ -28,9 +28,9 @@ class TestStage final : public engine::Stage {
   std::size_t OpenCount() const { return layouts_.size(); }
 
  private:
-  static std::unique_ptr<FakeLayout> PageLayout(std::string_view screen);
+  static std::unique_ptr<FakeLayout> PageShaped(std::string_view screen);
 
-  LayoutMaker make_ = PageLayout;
+  LayoutMaker make_ = PageShaped;
   std::vector<std::unique_ptr<FakeLayout>> layouts_;
   FakeLayout* current_ = nullptr;
 };

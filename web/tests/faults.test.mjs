@@ -1,11 +1,14 @@
 // Faults between the game and its page, each reported on the console while play goes
 // on: a control whose operation no controller has, a field that is missing or bound to
-// the wrong kind of element, a module that cannot start. Until the game has started,
-// the page says it is starting and its controls do nothing.
+// the wrong kind of element, a browser call that throws inside an operation, a module
+// that cannot start. Until the game has started, the page says it is starting and its
+// controls do nothing.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { op, openGame, screenshot, shown, startSite, startTurn, text, toGame } from './harness.mjs';
+import {
+  closeAdIfShown, field, op, openGame, runSeconds, screenshot, shown, startSite, startTurn, text, toGame,
+} from './harness.mjs';
 
 let site;
 before(async () => { site = await startSite(); });
@@ -69,6 +72,52 @@ test('a tap on a control whose operation no controller has is reported and runs 
   assert.deepEqual(takeErrors(game, 'Film Tahmin:'), ['console: Film Tahmin: screen "oyun" has no operation "dogruu"']);
   assert.equal(await text(page, 'Apuan'), 'A = 0');
   assert.equal(await shown(page, 'start_time'), true);
+  await game.close();
+});
+
+// The throw leaves the game through the tap's listener; the next tap finds the
+// operation unfinished, reports it, and plays on.
+test('a DOM call that throws once during "Başla" is reported, and the game plays on to "Ana Menü"', async () => {
+  const game = await openGame(site);
+  const { page } = game;
+  await toGame(page);
+  await page.evaluate(() => {
+    const setAttribute = Element.prototype.setAttribute;
+    Element.prototype.setAttribute = function refuseOnce() {
+      Element.prototype.setAttribute = setAttribute;
+      throw new Error('setAttribute refused');
+    };
+  });
+  await op(page, 'GameStart').tap();
+  await page.waitForFunction(() => !Element.prototype.setAttribute.name.startsWith('refuse'));
+  await field(page, 'start_time').waitFor();
+  await screenshot(page, 'fault-after-throw');
+  await op(page, 'dogru').tap();
+  assert.equal(await text(page, 'Apuan'), 'A = 1');
+  assert.equal(await text(page, 'team_name'), 'B');
+
+  await startTurn(page);
+  await runSeconds(page, 2);
+  assert.equal(await text(page, 'time_text'), '177');
+  await op(page, 'stop').tap();
+  await op(page, 'againPlay').tap();
+  await runSeconds(page, 0.05);
+  assert.equal(await text(page, 'time_text'), '176', 'the resume costs its second');
+  await op(page, 'pas').tap();
+  await op(page, 'dogru').tap();
+  assert.equal(await text(page, 'Bpuan'), 'B = 1');
+  await closeAdIfShown(page);
+
+  await op(page, 'mainMenu').tap();
+  await op(page, 'oyun').waitFor();
+  assert.equal(await page.locator('[data-screen="menu"]').isVisible(), true);
+  assert.equal(await page.locator('[data-screen="oyun"]').isVisible(), false);
+  const thrown = game.errors.filter((error) => error === 'pageerror: setAttribute refused');
+  game.errors.splice(0, game.errors.length, ...game.errors.filter((error) => !thrown.includes(error)));
+  assert.equal(thrown.length, 1);
+  assert.deepEqual(takeErrors(game, 'Film Tahmin:'), [
+    'console: Film Tahmin: screen "oyun": an exception cut operation "GameStart" short; play went on from where it stopped',
+  ]);
   await game.close();
 });
 
