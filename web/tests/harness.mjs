@@ -10,7 +10,8 @@ import { startStaticServer } from '../tools/StaticServer.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const repoRoot = path.resolve(here, '../..');
-export const distDir = process.env.DIST_DIR ?? path.join(repoRoot, 'build/web/dist');
+// The web build's site, as ctest passes it from the build (WEB_DIST_DIR).
+export const distDir = process.env.DIST_DIR;
 const screenshotDir = path.join(repoRoot, 'screenshots');
 
 export const chromiumArgs = [
@@ -30,6 +31,7 @@ export const phone = {
 // `root` serves another copy of the build; `server` lets a test see the requests;
 // `intercept(request, response)` answers the requests it wants to (returning true).
 export async function startSite({ root = distDir, intercept } = {}) {
+  assert.ok(root, 'DIST_DIR names no site: run the browser tests through ctest');
   assert.ok(fs.existsSync(path.join(root, 'index.html')), `no build in ${root}`);
   const server = await startStaticServer({ root, host: '127.0.0.1', port: 0, intercept });
   const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: chromiumArgs });

@@ -9,7 +9,8 @@ import { recordPolicyViolations } from './probes.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const repoRoot = path.resolve(here, '../../..');
-const distDir = process.env.DIST_DIR ?? path.join(repoRoot, 'build/web/dist');
+// The web build's site, as ctest passes it from the build (WEB_DIST_DIR).
+const distDir = process.env.DIST_DIR;
 
 const recorderPath = '/test-policy-recorder.js';
 
@@ -35,6 +36,7 @@ function interceptPage(request, response) {
 }
 
 export async function startSite() {
+  assert.ok(distDir, 'DIST_DIR names no site: run the browser tests through ctest');
   assert.ok(fs.existsSync(path.join(distDir, 'index.html')), `no build in ${distDir}`);
   const server = await startStaticServer({
     root: distDir, host: '127.0.0.1', port: 0, intercept: interceptPage,
