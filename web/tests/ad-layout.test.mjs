@@ -4,7 +4,7 @@
 // "Kapat" stays on screen, uncovered and big enough, takes the keyboard's focus, and a
 // tap or Enter on it closes the overlay, after which the game goes on.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { after, before, describe, test } from 'node:test';
 import {
   adOverlay, field, op, openGame, playUntilAd, screenshot, startSite, startTurn, text, toGame,
 } from './harness.mjs';
@@ -90,37 +90,41 @@ function layoutFaults({ viewport, close, image, text: textBox, lineHeight, hitsC
   return faults;
 }
 
-for (const screen of screens) {
-  test(`Kapat stays on screen and closes the ad, whatever the creative: ${screen.name} ${screen.width}x${screen.height}`,
-    async () => {
-      let creative = creatives[0];
-      const game = await openGame(site, {
-        contextOptions: { viewport: { width: screen.width, height: screen.height }, deviceScaleFactor: screen.deviceScaleFactor ?? 3 },
-        beforeLoad: (page) => serveCreatives(page, () => creative),
-      });
-      const { page } = game;
-      await toGame(page);
-      const faults = [];
-      for (const [index, next] of creatives.entries()) {
-        creative = next;
-        assert.equal(await playUntilAd(page, 3), true, `${next.name}: the ad shows`);
-        const layout = await page.evaluate(overlayLayout);
-        faults.push(...layoutFaults(layout).map((fault) => `${next.name}: ${fault} ${JSON.stringify(layout)}`));
-        if (index % 3 === 0) await screenshot(page, `ad-${screen.width}x${screen.height}-${next.name.replaceAll(' ', '-')}`);
-        // A finger closes some, the keyboard the others.
-        if (index % 2 === 0) {
-          const box = await page.locator('[data-ad="close"]').boundingBox();
-          await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
-        } else {
-          await page.keyboard.press('Enter');
+// Each screen plays on a page of its own, all side by side: the waits for each creative
+// to load, on the real clock, overlap.
+describe('the ad on every screen', { concurrency: true }, () => {
+  for (const screen of screens) {
+    test(`Kapat stays on screen and closes the ad, whatever the creative: ${screen.name} ${screen.width}x${screen.height}`,
+      async () => {
+        let creative = creatives[0];
+        const game = await openGame(site, {
+          contextOptions: { viewport: { width: screen.width, height: screen.height }, deviceScaleFactor: screen.deviceScaleFactor ?? 3 },
+          beforeLoad: (page) => serveCreatives(page, () => creative),
+        });
+        const { page } = game;
+        await toGame(page);
+        const faults = [];
+        for (const [index, next] of creatives.entries()) {
+          creative = next;
+          assert.equal(await playUntilAd(page, 3), true, `${next.name}: the ad shows`);
+          const layout = await page.evaluate(overlayLayout);
+          faults.push(...layoutFaults(layout).map((fault) => `${next.name}: ${fault} ${JSON.stringify(layout)}`));
+          if (index % 3 === 0) await screenshot(page, `ad-${screen.width}x${screen.height}-${next.name.replaceAll(' ', '-')}`);
+          // A finger closes some, the keyboard the others.
+          if (index % 2 === 0) {
+            const box = await page.locator('[data-ad="close"]').boundingBox();
+            await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+          } else {
+            await page.keyboard.press('Enter');
+          }
+          assert.equal(await adOverlay(page).isVisible(), false, `${next.name}: not closed; ${faults.join('; ')}`);
         }
-        assert.equal(await adOverlay(page).isVisible(), false, `${next.name}: not closed; ${faults.join('; ')}`);
-      }
-      await startTurn(page);
-      assert.equal(await text(page, 'time_text'), '179', 'the game goes on');
-      assert.equal(await field(page, 'start_time').isVisible(), true);
-      await op(page, 'dogru').tap();
-      assert.deepEqual(faults, []);
-      await game.close();
-    });
-}
+        await startTurn(page);
+        assert.equal(await text(page, 'time_text'), '179', 'the game goes on');
+        assert.equal(await field(page, 'start_time').isVisible(), true);
+        await op(page, 'dogru').tap();
+        assert.deepEqual(faults, []);
+        await game.close();
+      });
+  }
+});

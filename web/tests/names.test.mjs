@@ -47,6 +47,20 @@ async function shownText(page, name) {
 // the player reads.
 const visible = (string) => string.replace(/[\u2066-\u2069]/g, '');
 
+// Plays a table's cases on `lanes` pages side by side, each page its share in turn;
+// gives what the cases found wrong.
+async function inLanes(cases, playCase, lanes = 4) {
+  const wrong = [];
+  await Promise.all(Array.from({ length: lanes }, async (_, lane) => {
+    const game = await openGame(site);
+    for (let index = lane; index < cases.length; index += lanes) {
+      wrong.push(...await playCase(game.page, cases[index]));
+    }
+    await game.close();
+  }));
+  return wrong;
+}
+
 // Typed, kept (a lone surrogate is U+FFFD, every other string is kept as it is).
 const roundTrips = [
   ['a\uD800b', 'a\uFFFDb'],
@@ -66,13 +80,11 @@ const roundTrips = [
 ];
 
 test('names are kept as typed and shown upper-cased, a lone surrogate as U+FFFD', async () => {
-  const game = await openGame(site);
-  const { page } = game;
-  const wrong = [];
-  const expect = (actual, expected, what) => {
-    if (actual !== expected) wrong.push(`${what}: ${JSON.stringify(actual)}, not ${JSON.stringify(expected)}`);
-  };
-  for (const [typed, kept] of roundTrips) {
+  const wrong = await inLanes(roundTrips, async (page, [typed, kept]) => {
+    const faults = [];
+    const expect = (actual, expected, what) => {
+      if (actual !== expected) faults.push(`${what}: ${JSON.stringify(actual)}, not ${JSON.stringify(expected)}`);
+    };
     const label = JSON.stringify(typed);
     await typeNames(page, typed, `${typed} ${typed}`);
     expect(await stored(page, 'atakimi'), kept, `stored ${label}`);
@@ -83,9 +95,9 @@ test('names are kept as typed and shown upper-cased, a lone surrogate as U+FFFD'
     expect(visible(await shownText(page, 'Bpuan')), `${upper} ${upper} = 0`, `score line ${label}`);
     await op(page, 'mainMenu').tap();
     await op(page, 'ayar').waitFor();
-  }
+    return faults;
+  });
   assert.deepEqual(wrong, []);
-  await game.close();
 });
 
 // Where the score line's "=" and digits and the name's own glyphs are drawn, in
@@ -138,12 +150,10 @@ const hostileNames = [
 ];
 
 test('no name changes how the rest of its line reads: "=" then the tens then the units', async () => {
-  const game = await openGame(site);
-  const { page } = game;
-  const wrong = [];
-  for (const [what, name] of hostileNames) {
+  const wrong = await inLanes(hostileNames, async (page, [what, name]) => {
+    const faults = [];
     await typeNames(page, name, name);
-    if (await stored(page, 'atakimi') !== name) wrong.push(`${what}: not stored as typed`);
+    if (await stored(page, 'atakimi') !== name) faults.push(`${what}: not stored as typed`);
     await toGame(page);
     for (let round = 0; round < 10; round += 1) {
       for (let team = 0; team < 2; team += 1) {
@@ -156,14 +166,14 @@ test('no name changes how the rest of its line reads: "=" then the tens then the
     for (const score of ['Apuan', 'Bpuan']) {
       const line = await field(page, score).evaluate(scoreLineLayout);
       const where = `${what} (${score}): ${JSON.stringify(line)}`;
-      if (line.lines !== 1) wrong.push(`not one line: ${where}`);
-      if (!(line.nameRight <= line.equals + 0.5)) wrong.push(`the name not before "=": ${where}`);
-      if (!(line.equals < line.tens && line.tens < line.units)) wrong.push(`"= 10" out of order: ${where}`);
+      if (line.lines !== 1) faults.push(`not one line: ${where}`);
+      if (!(line.nameRight <= line.equals + 0.5)) faults.push(`the name not before "=": ${where}`);
+      if (!(line.equals < line.tens && line.tens < line.units)) faults.push(`"= 10" out of order: ${where}`);
     }
     if (what === 'a family emoji') await screenshot(page, 'names-emoji-scores');
     await op(page, 'mainMenu').tap();
     await op(page, 'ayar').waitFor();
-  }
+    return faults;
+  });
   assert.deepEqual(wrong, []);
-  await game.close();
 });
