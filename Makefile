@@ -20,12 +20,12 @@ BENCH_MODULES := $(call modules,web/bench) $(call modules,web/tests)
 
 # Unit tests and the browser tests, all through ctest (the browser tests need the web
 # build), side by side; each real-clock test takes a few cores of its own.
-test: test-deps web native $(TEST_MODULES)
+test: web native
 	ctest --preset native -j $(JOBS)
 
 # The real-clock play-through alone, in every engine or in one: make scenario ENGINE=webkit
 # (chromium, firefox or webkit).
-scenario: test-deps web native $(TEST_MODULES)
+scenario: web native
 	ctest --preset native -j $(JOBS) -R '^browser\.scenario\.$(ENGINE)'
 
 # What building and serving the site need: cmake, make, Emscripten, Node and npm.
@@ -37,7 +37,8 @@ deps:
 test-deps: deps
 	tools/install-deps.sh test
 
-native: test-deps
+# The unit tests, and all ctest needs to run the browser tests too.
+native: test-deps $(TEST_MODULES)
 	cmake --preset native -DCHARADES_WERROR=$(WERROR) -DWEB_DIST_DIR=$(DIST_DIR)
 	cmake --build --preset native -j $(JOBS)
 
@@ -61,7 +62,7 @@ bench: test-deps web $(BENCH_MODULES)
 # Prints figures from long runs beside their aims (not part of `make test`): a million
 # random operations through the engine under the sanitizers, then a browser session of
 # 500 turns and 300 menu trips whose memory, nodes and listeners must stay flat.
-soak: test-deps web native $(BENCH_MODULES)
+soak: web native $(BENCH_MODULES)
 	cmake --build --preset native --target charades_soak -j $(JOBS)
 	build/native/tests/charades_soak --gtest_brief=1; native=$$?; \
 	  DIST_DIR=$(DIST_DIR) node web/bench/soak.mjs; browser=$$?; \

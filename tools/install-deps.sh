@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a command needs, if any is missing, then a Node new enough
-# for the project's tools (DRY_RUN=1: only says what it would install). `build`: what building and serving the site need; `test`:
-# that, the native compiler and GoogleTest, and the browsers the tests play in.
+# for the project's tools. `build`: what building and serving the site need; `test`
+# (the default): that, the native compiler and GoogleTest, and the browsers the tests
+# play in. DRY_RUN=1 only says what it would install.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-case "${1:-}" in
+case "${1:-test}" in
   build) packages=(cmake make emscripten) ;;
   # Chromium, Firefox ESR, and WebKitGTK's MiniBrowser with its WebDriver on an X display
   # of its own; locales compiles the Turkish locale WebKit runs in.
@@ -24,7 +25,7 @@ for package in "${packages[@]}"; do
 done
 
 if [ "${DRY_RUN:-}" ]; then
-  echo "apt-get install: ${missing[*]}"
+  echo "apt-get install: ${missing[*]:-nothing}"
 elif [ ${#missing[@]} -gt 0 ]; then
   if [ "$(id -u)" -eq 0 ]; then
     sudo=()
