@@ -11,7 +11,7 @@
 #include "web/stage/DomStage.h"
 #include "web/services/LocalPreferences.h"
 #include "web/page/LayoutCues.h"
-#include "web/services/LocaleText.h"
+#include "web/services/LocaleDisplayText.h"
 #include "web/page/ModalDialogs.h"
 #include "web/bridge/JsNextTask.h"
 #include "web/PageClock.h"
@@ -41,7 +41,7 @@ class WebApp {
   LocalPreferences preferences_;
   CryptoRandom random_;
   ScreenWakeLock wake_lock_;
-  LocaleText text_;
+  LocaleDisplayText text_;
   AdServer ads_;
   WebAudio audio_;
   ConsoleDiagnostics diagnostics_;

@@ -3,7 +3,12 @@
 #include <charconv>
 #include <set>
 
+#include "web/stage/DomDropdown.h"
 #include "web/stage/DomElementKinds.h"
+#include "web/stage/DomPicture.h"
+#include "web/stage/DomShown.h"
+#include "web/stage/DomTextEntry.h"
+#include "web/stage/DomTextLabel.h"
 #include "web/bridge/JsText.h"
 
 namespace web {

@@ -8,7 +8,7 @@
 #include <emscripten/val.h>
 
 #include "engine/Layout.h"
-#include "web/stage/DomElements.h"
+#include "web/stage/DomSprite.h"
 #include "web/audio/WebAudio.h"
 #include "web/audio/WebAudioSource.h"
 

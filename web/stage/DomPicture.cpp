@@ -1,6 +1,9 @@
-#include "web/stage/DomElements.h"
+#include "web/stage/DomPicture.h"
+
+#include <string>
 
 #include "web/bridge/JsText.h"
+#include "web/stage/DomSprite.h"
 
 namespace web {
 namespace {
@@ -15,12 +18,6 @@ std::string Alpha(std::uint8_t alpha) {
 
 }  // namespace
 
-void DomTextLabel::SetText(std::string_view text) {
-  element().set("textContent", TextToJs(text));
-}
-
-std::string DomTextEntry::Text() const { return TextFromJs(element()["value"]); }
-
 void DomPicture::SetSprite(const platform::Sprite* sprite) {
   const auto* dom_sprite = static_cast<const DomSprite*>(sprite);
   if (dom_sprite == nullptr) return;
@@ -33,10 +30,6 @@ void DomPicture::SetTint(platform::Color tint) {
                             std::to_string(tint.green) + "," + std::to_string(tint.blue) +
                             "," + Alpha(tint.alpha) + ")";
   element()["style"].set("backgroundColor", TextToJs(color));
-}
-
-std::int32_t DomDropdown::SelectedIndex() const {
-  return element()["selectedIndex"].as<std::int32_t>();
 }
 
 }  // namespace web

@@ -1,0 +1,9 @@
+#include "web/stage/DomDropdown.h"
+
+namespace web {
+
+std::int32_t DomDropdown::SelectedIndex() const {
+  return element()["selectedIndex"].as<std::int32_t>();
+}
+
+}  // namespace web

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "web/stage/DomShown.h"
+
+namespace web {
+
+// Shows a sprite (an <img> loads it; data-sprite names its slot) and takes a tint as
+// its background colour.
+class DomPicture final : public DomShown<platform::Picture> {
+ public:
+  using DomShown::DomShown;
+  void SetSprite(const platform::Sprite* sprite) override;
+  void SetTint(platform::Color tint) override;
+};
+
+}  // namespace web
