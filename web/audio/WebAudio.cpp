@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "web/bridge/JsAttempt.h"
-#include "web/bridge/JsText.h"
+#include "web/bridge/JsAttribute.h"
 #include "web/bridge/JsPage.h"
 #include "web/page/Vibration.h"
 #include "web/audio/WebAudioSource.h"
@@ -14,8 +14,8 @@ namespace {
 using emscripten::val;
 
 bool HasWebAudio() {
-  return !val::global("AudioContext").isUndefined() &&
-         !val::global("OfflineAudioContext").isUndefined();
+  return !page::Global("AudioContext").isUndefined() &&
+         !page::Global("OfflineAudioContext").isUndefined();
 }
 
 // The rate most phones play at; a clip decoded at another rate is resampled as it plays.
@@ -38,8 +38,7 @@ WebAudio::WebAudio() : available_(HasWebAudio()) {
 }
 
 const WebSoundClip* WebAudio::Clip(const val& audio_element) {
-  const val attribute = audio_element.call<val>("getAttribute", std::string("data-src"));
-  const std::string url = attribute.isString() ? TextFromJs(attribute) : std::string();
+  const std::string url = AttributeText(audio_element, "data-src");
   if (url.empty()) return nullptr;
   auto& clip = clips_[url];
   if (!clip) {
@@ -52,7 +51,7 @@ const WebSoundClip* WebAudio::Clip(const val& audio_element) {
 void WebAudio::LoadClips() {
   if (!available_ || loading_) return;
   loading_ = true;
-  const auto decoder = AttemptNew(val::global("OfflineAudioContext"), 1, 1, kDecodeRate);
+  const auto decoder = AttemptNew(page::Global("OfflineAudioContext"), 1, 1, kDecodeRate);
   if (!decoder) return GiveUp();
   decoder_ = *decoder;
   for (auto& [url, clip] : clips_) Load(*clip);
@@ -69,7 +68,7 @@ void WebAudio::Forget(const WebAudioSource& source) {
 void WebAudio::Wake() {
   if (!available_) return;
   if (context_.isUndefined()) {
-    const auto context = AttemptNew(val::global("AudioContext"));
+    const auto context = AttemptNew(page::Global("AudioContext"));
     if (!context) return GiveUp();
     context_ = *context;
     LoadClips();

@@ -1,5 +1,7 @@
 #include "web/bridge/JsFetch.h"
 
+#include "web/bridge/JsPage.h"
+
 #include "web/bridge/JsText.h"
 
 namespace web {
@@ -7,7 +9,7 @@ namespace web {
 using emscripten::val;
 
 void FetchBytes(JsPromises& promises, const std::string& url, BytesHandler on_bytes) {
-  promises.Then(val::global("fetch")(TextToJs(url)), [&promises, on_bytes](val response) {
+  promises.Then(page::Global("fetch")(TextToJs(url)), [&promises, on_bytes](val response) {
     if (!response["ok"].as<bool>()) return;
     promises.Then(response.call<val>("arrayBuffer"), on_bytes);
   });

@@ -1,12 +1,14 @@
 #include "web/bridge/JsNextTask.h"
 
+#include "web/bridge/JsPage.h"
+
 namespace web {
 
 using emscripten::val;
 
 JsNextTask::JsNextTask(std::function<void()> handler)
     : callback_([handler = std::move(handler)](val) { handler(); }),
-      channel_(val::global("MessageChannel").new_()) {
+      channel_(page::Global("MessageChannel").new_()) {
   channel_["port1"].set("onmessage", callback_.Function());
   channel_["port2"].call<void>("postMessage", val::null());
 }

@@ -1,31 +1,37 @@
 #include "web/interstitial/AdAddress.h"
 
 #include "web/bridge/JsAttempt.h"
+#include "web/bridge/JsPage.h"
 #include "web/bridge/JsText.h"
 
 namespace web {
 namespace {
 
-std::optional<emscripten::val> NewUrl(const std::string& address, const std::string& base) {
-  return AttemptNew(emscripten::val::global("URL"), TextToJs(address), TextToJs(base));
+using emscripten::val;
+
+// new URL(address, base) throws for a malformed address.
+std::optional<val> NewUrl(const std::string& address, const std::string& base) {
+  return AttemptNew(page::Global("URL"), TextToJs(address), TextToJs(base));
 }
 
-std::string Origin(const std::string& address) {
-  const auto url = NewUrl(address, address);
-  return url ? TextFromJs((*url)["origin"]) : "";
+bool SameOrigin(const val& url, const std::string& base) {
+  const auto base_url = NewUrl(base, base);
+  return base_url && url["origin"].strictlyEquals((*base_url)["origin"]);
 }
 
 }  // namespace
 
-std::string AdAddress(const std::string& address, const std::string& base, Schemes schemes) {
-  if (address.empty()) return "";
-  const auto url = AttemptNew(emscripten::val::global("URL"), address, base);
-  if (!url) return "";
-  const std::string protocol = TextFromJs((*url)["protocol"]);
-  const bool allowed = protocol == "https:" ||
-                       (protocol == "http:" && schemes == Schemes::kHttpsOrSameOrigin &&
-                        TextFromJs((*url)["origin"]) == Origin(base));
-  return allowed ? TextFromJs((*url)["href"]) : "";
+std::optional<std::string> AdAddress(const std::string& address, const std::string& base,
+                                     Schemes schemes) {
+  if (address.empty()) return std::nullopt;
+  const auto url = NewUrl(address, base);
+  if (!url) return std::nullopt;
+  const val protocol = (*url)["protocol"];
+  const bool allowed = protocol.strictlyEquals(val("https:")) ||
+                       (protocol.strictlyEquals(val("http:")) &&
+                        schemes == Schemes::kHttpsOrSameOrigin && SameOrigin(*url, base));
+  if (!allowed) return std::nullopt;
+  return TextFromJs((*url)["href"]);
 }
 
 }  // namespace web

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace web {
@@ -8,8 +9,9 @@ namespace web {
 enum class Schemes { kHttpsOrSameOrigin, kHttpsOnly };
 
 // The absolute form of `address` read against `base`, when it is a web address of the
-// allowed schemes; "" for an empty one, a malformed one or any other scheme
+// allowed schemes; nullopt for an empty one, a malformed one or any other scheme
 // (javascript:, data:, file:). Every address from outside passes through here.
-std::string AdAddress(const std::string& address, const std::string& base, Schemes schemes);
+std::optional<std::string> AdAddress(const std::string& address, const std::string& base,
+                                     Schemes schemes);
 
 }  // namespace web

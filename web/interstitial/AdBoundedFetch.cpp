@@ -1,7 +1,7 @@
 #include "web/interstitial/AdBoundedFetch.h"
 
-#include <charconv>
-
+#include "web/bridge/JsNumber.h"
+#include "web/bridge/JsPage.h"
 #include "web/bridge/JsText.h"
 
 namespace web {
@@ -14,13 +14,11 @@ std::string Header(const val& response, const char* name) {
   return value.isNull() ? "" : TextFromJs(value);
 }
 
-// A Content-Length over the limit; a missing or unreadable one is left to the count
-// of the bytes read.
+// A Content-Length over the limit; a missing or unreadable one (too long for 64 bits
+// included) is left to the count of the bytes read.
 bool SaysLonger(const std::string& length, std::size_t max_bytes) {
-  std::size_t bytes = 0;
-  const auto [end, error] = std::from_chars(length.data(), length.data() + length.size(), bytes);
-  if (error == std::errc::result_out_of_range) return true;
-  return error == std::errc() && end == length.data() + length.size() && bytes > max_bytes;
+  const auto bytes = WholeDecimal<std::uint64_t>(length);
+  return bytes && *bytes > max_bytes;
 }
 
 }  // namespace
@@ -28,10 +26,10 @@ bool SaysLonger(const std::string& length, std::size_t max_bytes) {
 AdBoundedFetch::AdBoundedFetch(const std::string& url, std::size_t max_bytes, BodyHandler on_body)
     : max_bytes_(max_bytes),
       on_body_(std::move(on_body)),
-      abort_(val::global("AbortController").new_()) {
+      abort_(page::Global("AbortController").new_()) {
   val options = val::object();
   options.set("signal", abort_["signal"]);
-  promises_.Then(val::global("fetch")(TextToJs(url), options),
+  promises_.Then(page::Global("fetch")(TextToJs(url), options),
                  [this](val response) { OnResponse(response); });
 }
 
@@ -75,7 +73,7 @@ void AdBoundedFetch::OnChunk(const val& chunk) {
 void AdBoundedFetch::Finish() {
   val options = val::object();
   options.set("type", TextToJs(type_));
-  const val blob = val::global("Blob").new_(chunks_, options);
+  const val blob = page::Global("Blob").new_(chunks_, options);
   chunks_ = val::array();  // the Blob holds a copy
   on_body_({blob, url_, type_});
 }

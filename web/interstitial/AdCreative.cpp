@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "web/bridge/JsPage.h"
 #include "web/bridge/JsText.h"
 #include "web/interstitial/AdAddress.h"
 
@@ -26,8 +27,8 @@ std::size_t Characters(std::string_view text) {
 }
 
 bool IsPlainObject(const val& document) {
-  return !document.isNull() && TextFromJs(document.typeOf()) == "object" &&
-         !val::global("Array").call<bool>("isArray", document);
+  return !document.isNull() && document.typeOf().strictlyEquals(val("object")) &&
+         !page::Global("Array").call<bool>("isArray", document);
 }
 
 }  // namespace
@@ -42,10 +43,10 @@ std::optional<AdCreative> ReadCreative(const val& document, const std::string& f
   if (Characters(*text) > kMaxTextCharacters || Characters(*alt) > kMaxTextCharacters) {
     return std::nullopt;
   }
-  AdCreative creative{AdAddress(*image, from, Schemes::kHttpsOrSameOrigin), *alt, *text,
-                      AdAddress(*link, from, Schemes::kHttpsOnly)};
-  if (creative.image_url.empty()) return std::nullopt;
-  return creative;
+  const auto image_url = AdAddress(*image, from, Schemes::kHttpsOrSameOrigin);
+  if (!image_url) return std::nullopt;
+  return AdCreative{*image_url, *alt, *text,
+                    AdAddress(*link, from, Schemes::kHttpsOnly).value_or("")};
 }
 
 }  // namespace web

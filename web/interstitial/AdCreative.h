@@ -26,7 +26,7 @@ inline constexpr std::size_t kMaxTextCharacters = 300;  // its text, and its alt
 // addresses read against `from`, the address the document came from; nullopt when the
 // document is not an object, a field is there but not a string (null counts as not
 // there), a text is too long, or the image is not a web address the page may fetch
-// (https, or http on the ad server's own origin; WebAddress.h). A link that is not
+// (https, or http on the ad server's own origin; AdAddress.h). A link that is not
 // https is left out.
 std::optional<AdCreative> ReadCreative(const emscripten::val& document, const std::string& from);
 

@@ -1,5 +1,6 @@
 #include "web/interstitial/AdInterstitial.h"
 
+#include "web/bridge/JsPage.h"
 #include "web/bridge/JsText.h"
 
 namespace web {
@@ -11,7 +12,7 @@ AdInterstitial::AdInterstitial(AdOverlay& overlay, std::string creative_url)
 
 AdInterstitial::~AdInterstitial() {
   if (!image_object_url_.empty()) {
-    val::global("URL").call<void>("revokeObjectURL", TextToJs(image_object_url_));
+    page::Global("URL").call<void>("revokeObjectURL", TextToJs(image_object_url_));
   }
 }
 
@@ -27,7 +28,7 @@ void AdInterstitial::Show() {
 
 // A body that is not JSON rejects, and the creative stays unloaded.
 void AdInterstitial::OnDocument(const AdBoundedFetch::Body& body) {
-  promises_.Then(val::global("Response").new_(body.blob).call<val>("json"),
+  promises_.Then(page::Global("Response").new_(body.blob).call<val>("json"),
                  [this, from = body.url](val document) { OnCreative(document, from); });
 }
 
@@ -41,8 +42,8 @@ void AdInterstitial::OnCreative(const val& document, const std::string& from) {
 
 void AdInterstitial::OnImage(const AdBoundedFetch::Body& body) {
   if (!body.type.starts_with("image/")) return;
-  image_object_url_ = TextFromJs(val::global("URL").call<val>("createObjectURL", body.blob));
-  image_ = val::global("Image").new_();
+  image_object_url_ = TextFromJs(page::Global("URL").call<val>("createObjectURL", body.blob));
+  image_ = page::Global("Image").new_();
   image_.set("src", TextToJs(image_object_url_));
   promises_.Then(image_.call<val>("decode"), [this](val) {
     creative_->image_url = image_object_url_;

@@ -1,10 +1,8 @@
 #include "web/page/Vibration.h"
 
-#include <charconv>
-#include <string>
-
 #include "web/bridge/JsAttempt.h"
-#include "web/bridge/JsText.h"
+#include "web/bridge/JsAttribute.h"
+#include "web/bridge/JsNumber.h"
 #include "web/bridge/JsPage.h"
 
 namespace web {
@@ -18,12 +16,7 @@ void Vibrate(int milliseconds) {
 }
 
 int VibrationOf(const val& element, const char* attribute) {
-  const val value = element.call<val>("getAttribute", std::string(attribute));
-  if (!value.isString()) return 0;
-  const std::string text = TextFromJs(value);
-  int milliseconds = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), milliseconds);
-  return error == std::errc() && end == text.data() + text.size() ? milliseconds : 0;
+  return WholeDecimal<int>(AttributeText(element, attribute)).value_or(0);
 }
 
 }  // namespace web

@@ -1,8 +1,7 @@
 #include "web/services/LocalPreferences.h"
 
-#include <charconv>
-
 #include "web/bridge/JsAttempt.h"
+#include "web/bridge/JsNumber.h"
 #include "web/bridge/JsText.h"
 #include "web/bridge/JsPage.h"
 
@@ -31,10 +30,7 @@ void LocalPreferences::SetString(std::string_view key, std::string_view value) {
 }
 
 std::int32_t LocalPreferences::GetInt(std::string_view key) const {
-  const std::string text = GetString(key);
-  std::int32_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size() ? value : 0;
+  return WholeDecimal<std::int32_t>(GetString(key)).value_or(0);
 }
 
 std::string LocalPreferences::GetString(std::string_view key) const {

@@ -1,27 +1,26 @@
 #include "web/stage/DomElementKinds.h"
 
-#include "web/bridge/JsText.h"
-
 #include <initializer_list>
-#include <string>
-#include <string_view>
+
+#include "web/bridge/JsPage.h"
 
 namespace web::element_kinds {
 namespace {
 
 using emscripten::val;
 
-bool HasTag(const val& element, std::initializer_list<std::string_view> tags) {
-  const std::string tag = TextFromJs(element["tagName"]);
-  for (const auto candidate : tags) {
-    if (tag == candidate) return true;
+// Compared in JavaScript: the tag name is never converted to C++ text.
+bool HasTag(const val& element, std::initializer_list<const char*> tags) {
+  const val tag = element["tagName"];
+  for (const char* candidate : tags) {
+    if (tag.strictlyEquals(val(candidate))) return true;
   }
   return false;
 }
 
 }  // namespace
 
-bool IsHtml(const val& element) { return element.instanceof(val::global("HTMLElement")); }
+bool IsHtml(const val& element) { return element.instanceof(page::Global("HTMLElement")); }
 
 bool ShowsText(const val& element) {
   return IsHtml(element) && !HasTag(element, {"INPUT", "TEXTAREA", "SELECT", "IMG", "AUDIO"});
@@ -32,5 +31,7 @@ bool IsTextEntry(const val& element) { return HasTag(element, {"INPUT", "TEXTARE
 bool IsSelect(const val& element) { return HasTag(element, {"SELECT"}); }
 
 bool IsAudio(const val& element) { return HasTag(element, {"AUDIO"}); }
+
+bool IsImage(const val& element) { return HasTag(element, {"IMG"}); }
 
 }  // namespace web::element_kinds

@@ -12,5 +12,6 @@ bool ShowsText(const emscripten::val& element);
 bool IsTextEntry(const emscripten::val& element);  // <input> or <textarea>
 bool IsSelect(const emscripten::val& element);
 bool IsAudio(const emscripten::val& element);
+bool IsImage(const emscripten::val& element);  // <img>
 
 }  // namespace web::element_kinds

@@ -1,6 +1,6 @@
 #include "web/stage/DomLayout.h"
 
-#include <charconv>
+#include <optional>
 #include <set>
 
 #include "web/stage/DomDropdown.h"
@@ -9,6 +9,8 @@
 #include "web/stage/DomShown.h"
 #include "web/stage/DomTextEntry.h"
 #include "web/stage/DomTextLabel.h"
+#include "web/bridge/JsAttribute.h"
+#include "web/bridge/JsNumber.h"
 #include "web/bridge/JsText.h"
 
 namespace web {
@@ -17,26 +19,19 @@ namespace {
 using emscripten::val;
 namespace kinds = element_kinds;
 
-std::string Attribute(const val& element, const char* name) {
-  const val value = element.call<val>("getAttribute", std::string(name));
-  return value.isNull() ? "" : TextFromJs(value);
-}
-
-// The slot number of a name like "s17"; -1 for anything else.
-int SlotNumber(std::string_view name) {
-  if (name.size() < 2 || name[0] != 's') return -1;
-  int slot = -1;
-  const auto [end, error] = std::from_chars(name.data() + 1, name.data() + name.size(), slot);
-  return error == std::errc() && end == name.data() + name.size() ? slot : -1;
+// The slot number of a name like "s17"; nullopt for anything else.
+std::optional<int> SlotNumber(std::string_view name) {
+  if (!name.starts_with('s')) return std::nullopt;
+  return WholeDecimal<int>(name.substr(1));
 }
 
 }  // namespace
 
 DomLayout::DomLayout(val section, WebAudio& audio)
-    : section_(std::move(section)), audio_(audio), source_(audio) {
-  const std::string count = Attribute(section_, "data-sprite-count");
-  std::from_chars(count.data(), count.data() + count.size(), sprite_count_);
-}
+    : section_(std::move(section)),
+      audio_(audio),
+      source_(audio),
+      sprite_count_(WholeDecimal<int>(AttributeText(section_, "data-sprite-count")).value_or(0)) {}
 
 val DomLayout::Field(std::string_view name) const {
   const std::string selector = "[data-field=\"" + std::string(name) + "\"]";
@@ -75,9 +70,9 @@ platform::Dropdown* DomLayout::FindDropdown(std::string_view name) {
 
 const platform::Sprite* DomLayout::FindSprite(std::string_view name) {
   if (const auto kept = sprites_.find(name); kept != sprites_.end()) return kept->second.get();
-  const int slot = SlotNumber(name);
-  if (slot < 0 || slot >= sprite_count_) return nullptr;
-  const std::string url = Attribute(section_, "data-sprite-path") + std::string(name) + ".svg";
+  const auto slot = SlotNumber(name);
+  if (!slot || *slot < 0 || *slot >= sprite_count_) return nullptr;
+  const std::string url = AttributeText(section_, "data-sprite-path") + std::string(name) + ".svg";
   auto& sprite = sprites_[std::string(name)];
   sprite = std::make_unique<DomSprite>(std::string(name), url);
   return sprite.get();

@@ -46,7 +46,7 @@ class DomLayout final : public engine::Layout {
   emscripten::val section_;
   WebAudio& audio_;
   WebAudioSource source_;
-  int sprite_count_ = 0;
+  int sprite_count_;
   std::vector<std::unique_ptr<platform::Element>> elements_;
   std::map<std::string, std::unique_ptr<DomSprite>, std::less<>> sprites_;
 };

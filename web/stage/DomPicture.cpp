@@ -3,6 +3,7 @@
 #include <string>
 
 #include "web/bridge/JsText.h"
+#include "web/stage/DomElementKinds.h"
 #include "web/stage/DomSprite.h"
 
 namespace web {
@@ -22,7 +23,7 @@ void DomPicture::SetSprite(const platform::Sprite* sprite) {
   const auto* dom_sprite = static_cast<const DomSprite*>(sprite);
   if (dom_sprite == nullptr) return;
   element().call<void>("setAttribute", std::string("data-sprite"), TextToJs(dom_sprite->Name()));
-  if (TextFromJs(element()["tagName"]) == "IMG") element().set("src", TextToJs(dom_sprite->Url()));
+  if (element_kinds::IsImage(element())) element().set("src", TextToJs(dom_sprite->Url()));
 }
 
 void DomPicture::SetTint(platform::Color tint) {

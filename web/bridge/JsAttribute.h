@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include <emscripten/val.h>
+
+namespace web {
+
+// An element's attribute as text; "" when it has none.
+std::string AttributeText(const emscripten::val& element, const char* name);
+
+}  // namespace web
