@@ -16,7 +16,7 @@ constexpr double kLateMs = 150.0;
 // the timer does; this leaves it room.
 constexpr double kSettleMs = 100.0;
 
-double PageMs() { return val::global("performance").call<double>("now"); }
+double PageMs() { return page::Global("performance").call<double>("now"); }
 
 }  // namespace
 
@@ -33,7 +33,17 @@ double PageClock::TimeOf(const val& event) const {
   return std::min(FromPageMs(event["timeStamp"].as<double>()), Now());
 }
 
+// The wake asked for is being answered: whatever the handler asks for next is armed,
+// the same time included.
+void PageClock::WakeNow() {
+  Disarm();
+  wake_at_.reset();
+  settling_ = false;
+  WakeAt(on_wake_(Now()));
+}
+
 void PageClock::WakeAt(std::optional<double> time) {
+  if (time == wake_at_) return;
   wake_at_ = time;
   settling_ = false;
   Arm();
@@ -52,8 +62,7 @@ void PageClock::OnTimer() {
                                         val::undefined());
     return;
   }
-  settling_ = false;
-  on_wake_(Now());
+  WakeNow();
 }
 
 void PageClock::OnVisibilityChange() {

@@ -14,19 +14,24 @@ namespace web {
 // the base of every event's timeStamp) less the time the page spent hidden, so that
 // while the page is hidden the game's time stands still and resumes where it was. It
 // wakes the engine when asked: by a timeout, or on the next frame for a time already
-// reached. A wake that comes late (a busy thread) first waits a moment, because the
+// reached. The wake handler answers when to wake it next, and the clock arms that
+// itself. A wake that comes late (a busy thread) first waits a moment, because the
 // taps that happened meanwhile reach the page only after the timer: they must reach
 // the engine before the ticks they came before.
 class PageClock {
  public:
-  using WakeHandler = std::function<void(double now)>;
+  // Gets the time of the wake; answers the time of the next one (nullopt: none).
+  using WakeHandler = std::function<std::optional<double>(double now)>;
 
   explicit PageClock(WakeHandler on_wake);
 
   double Now() const;
   // When an event happened, on the same base; never later than now.
   double TimeOf(const emscripten::val& event) const;
-  // Replaces the wake asked for before; nullopt: no wake.
+  // Wakes the handler at once, and arms the wake it answers.
+  void WakeNow();
+  // Replaces the wake asked for before; nullopt: no wake. The same time again leaves
+  // the timer as it is.
   void WakeAt(std::optional<double> time);
 
  private:

@@ -9,22 +9,23 @@ WebApp::WebApp(std::string ad_server_url)
     : ads_(std::move(ad_server_url)),
       stage_(audio_, [this](const engine::Control& control,
                             const emscripten::val& event) { OnTap(control, event); }),
-      clock_([this](double now) { OnWake(now); }),
+      clock_([this](double now) { return engine_.Wake(now); }),
       engine_({preferences_, random_, wake_lock_, text_, ads_, stage_, diagnostics_},
               app::GameScreens(), std::string(app::kFirstScreen)) {}
 
 void WebApp::Start() {
   open_first_screen_.emplace([this] {
-    OnWake(clock_.Now());
+    clock_.WakeNow();
     page::Document()["body"].call<void>("removeAttribute", std::string("aria-busy"));
     load_clips_.emplace([this] { stage_.LoadClips(); });
   });
 }
 
+// The audio unlocks before the operation runs, so that what the tap plays can sound
+// (a browser lets a page start or resume its audio only in a player's gesture).
 void WebApp::OnTap(const engine::Control& control, const emscripten::val& event) {
+  audio_.Unlock();
   clock_.WakeAt(engine_.Tap(control, clock_.TimeOf(event)));
 }
-
-void WebApp::OnWake(double now) { clock_.WakeAt(engine_.Wake(now)); }
 
 }  // namespace web

@@ -23,8 +23,9 @@
 namespace web {
 
 // The game in the page: the browser's backend for the engine. Every tap and every
-// clock wake goes into the engine through its two doors, and each answer arms the
-// clock for the next wake.
+// clock wake goes into the engine through its two doors: a wake from the clock, which
+// arms the engine's answer itself; a tap from the stage, which first unlocks the audio
+// and whose answer then arms the clock.
 class WebApp {
  public:
   explicit WebApp(std::string ad_server_url);
@@ -36,7 +37,6 @@ class WebApp {
 
  private:
   void OnTap(const engine::Control& control, const emscripten::val& event);
-  void OnWake(double now);
 
   LocalPreferences preferences_;
   CryptoRandom random_;

@@ -23,19 +23,7 @@ constexpr int kDecodeRate = 48000;
 
 }  // namespace
 
-// Each gesture may unlock the audio, in the capture phase so the context is there for
-// what the gesture's tap plays. The window hears a click last, after the page's own
-// handler ran the tap's operation.
-WebAudio::WebAudio() : available_(HasWebAudio()) {
-  if (!available_) return;
-  const val document = page::Document();
-  for (const char* type : {"pointerup", "touchend", "keydown"}) {
-    listeners_.push_back(std::make_unique<JsEventListener>(
-        document, type, [this](val) { Wake(); }, JsEventListener::Phase::kCapture));
-  }
-  listeners_.push_back(
-      std::make_unique<JsEventListener>(page::Window(), "click", [this](val) { OnTapHandled(); }));
-}
+WebAudio::WebAudio() : state_(HasWebAudio() ? State::kLocked : State::kSilent) {}
 
 const WebSoundClip* WebAudio::Clip(const val& audio_element) {
   const std::string url = AttributeText(audio_element, "data-src");
@@ -43,18 +31,33 @@ const WebSoundClip* WebAudio::Clip(const val& audio_element) {
   auto& clip = clips_[url];
   if (!clip) {
     clip = std::make_unique<WebSoundClip>(url, VibrationOf(audio_element, "data-vibrate"));
-    if (loading_) Load(*clip);
+    if (state_ == State::kLoading || state_ == State::kUnlocked) Load(*clip);
   }
   return clip.get();
 }
 
 void WebAudio::LoadClips() {
-  if (!available_ || loading_) return;
-  loading_ = true;
+  if (state_ != State::kLocked) return;
   const auto decoder = AttemptNew(page::Global("OfflineAudioContext"), 1, 1, kDecodeRate);
   if (!decoder) return GiveUp();
+  state_ = State::kLoading;
   decoder_ = *decoder;
   for (auto& [url, clip] : clips_) Load(*clip);
+}
+
+// A promise settles only after the handler that made it has returned, so what waited
+// for the first tap plays after that tap's operation, which may have stopped it.
+void WebAudio::Unlock() {
+  if (state_ == State::kLocked) LoadClips();
+  if (state_ == State::kLoading) {
+    const auto context = AttemptNew(page::Global("AudioContext"));
+    if (!context) return GiveUp();
+    context_ = *context;
+    state_ = State::kUnlocked;
+  } else if (state_ != State::kUnlocked || Running()) {
+    return;
+  }
+  promises_.Then(context_.call<val>("resume"), [this](val) { PlayWaiting(); });
 }
 
 void WebAudio::PlayAfterFirstTap(WebAudioSource& source, const WebSoundClip& clip) {
@@ -65,34 +68,14 @@ void WebAudio::Forget(const WebAudioSource& source) {
   std::erase_if(waiting_, [&](const Waiting& waiting) { return waiting.source == &source; });
 }
 
-void WebAudio::Wake() {
-  if (!available_) return;
-  if (context_.isUndefined()) {
-    const auto context = AttemptNew(page::Global("AudioContext"));
-    if (!context) return GiveUp();
-    context_ = *context;
-    LoadClips();
-  }
-  if (!Running()) {
-    promises_.Then(context_.call<val>("resume"), [this](val) { DropListenersOnceRunning(); });
-  }
-}
-
+// Otherwise "suspended" (made outside a gesture, or stopped by the system) or, in
+// WebKit, "interrupted" (a call or an alarm holds the audio).
 bool WebAudio::Running() const { return context_["state"].strictlyEquals(val("running")); }
 
-void WebAudio::OnTapHandled() {
-  Wake();
-  if (!available_) return;
-  tapped_ = true;
-  PlayWaiting();
-  DropListenersOnceRunning();
-}
-
 // Browsers may refuse a context by throwing (too many open, audio not allowed): the
-// game then plays silently, as without Web Audio. The gesture listeners stay (one of
-// them may be running) and do nothing from now on.
+// game then plays silently, as without Web Audio.
 void WebAudio::GiveUp() {
-  available_ = false;
+  state_ = State::kSilent;
   waiting_.clear();
 }
 
@@ -101,7 +84,7 @@ void WebAudio::Load(WebSoundClip& clip) {
 }
 
 void WebAudio::PlayWaiting() {
-  if (!tapped_) return;
+  if (state_ != State::kUnlocked) return;
   std::vector<Waiting> ready;
   std::erase_if(waiting_, [&](const Waiting& waiting) {
     const bool decoded = !waiting.clip->Buffer().isUndefined();
@@ -109,10 +92,6 @@ void WebAudio::PlayWaiting() {
     return decoded;
   });
   for (const Waiting& waiting : ready) waiting.source->Start(*waiting.clip);
-}
-
-void WebAudio::DropListenersOnceRunning() {
-  if (tapped_ && Running()) listeners_.clear();
 }
 
 }  // namespace web

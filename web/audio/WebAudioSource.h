@@ -12,7 +12,7 @@ namespace web {
 // One screen's audio source: its own gain node, over which every clip starts a new
 // buffer source, so clips overlap; Stop() stops every one of them, and drops what was
 // waiting for the first tap. A clip that has not decoded by the time it is asked for is
-// skipped, except before the first gesture (WebAudio).
+// skipped, except before the first tap (WebAudio).
 class WebAudioSource final : public platform::AudioSource {
  public:
   explicit WebAudioSource(WebAudio& audio) : audio_(audio) {}
