@@ -1,11 +1,12 @@
-// Sound through Web Audio: the clips load once the menu is usable, the audio wakes at
-// the first gesture, the music the menu asks for before the first tap starts at it
+// Sound through Web Audio: the clips load once the menu is usable, the audio is made
+// at the first tap, the music the menu asks for before the first tap starts at it
 // (unless that tap left the menu or switched the sound off), clips overlap, a screen's
-// stop silences what it plays, and a clip asked for before it has decoded is skipped.
+// stop silences what it plays, a clip asked for before it has decoded is skipped, and
+// audio the system suspended comes back at the next tap.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { op, openGame, startSite, startTurn, text, toGame } from './harness.mjs';
+import { op, openGame, runSeconds, startSite, startTurn, text, toGame } from './harness.mjs';
 
 let site;
 before(async () => { site = await startSite(); });
@@ -34,7 +35,9 @@ function recordAudio() {
   };
   const { start, stop } = AudioBufferSourceNode.prototype;
   AudioBufferSourceNode.prototype.start = function (...args) {
-    window.__audio.played.push({ node: this, clip: clipOf.get(this.buffer), stopped: false });
+    window.__audio.played.push({
+      node: this, clip: clipOf.get(this.buffer), stopped: false, running: this.context.state === 'running',
+    });
     return start.apply(this, args);
   };
   AudioBufferSourceNode.prototype.stop = function (...args) {
@@ -152,6 +155,30 @@ test('menu and game sounds overlap, and the screen\'s stop silences them all', a
   await op(page, 'dogru').tap();
   assert.deepEqual((await played(page)).slice(3), ['basla_ses', 'dogru_ses'],
     'the correct-answer clip plays over the start clip');
+  await game.close();
+});
+
+// As iOS does for a call or an alarm; the next tap must bring the sound back, each time.
+test('audio the system suspended mid-game comes back at the next tap, every time', async () => {
+  const game = await menuWithClipsLoaded();
+  const { page } = game;
+  await toGame(page);
+  const context = () => window.__audio.contexts[0].state;
+  const warningsHeard = () => window.__audio.played
+    .filter(({ clip, running }) => clip === 'timeout' && running).length;
+  for (let round = 1; round <= 2; round += 1) {
+    await startTurn(page);
+    await runSeconds(page, 10);
+    await page.evaluate(() => window.__audio.contexts[0].suspend());
+    assert.equal(await page.evaluate(context), 'suspended', `round ${round}: the system took the audio`);
+    await op(page, 'pas').tap();
+    await until(page, () => window.__audio.contexts[0].state === 'running', null,
+      `round ${round}: the tap resumed the audio`);
+    await runSeconds(page, 180);  // the rest of the turn, its five-second warning included
+    assert.equal(await page.evaluate(warningsHeard), round, `round ${round}: the warning was heard`);
+    await op(page, 'devam_et').tap();
+  }
+  assert.equal(await page.evaluate(() => window.__audio.contexts.length), 1, 'one audio throughout');
   await game.close();
 });
 
