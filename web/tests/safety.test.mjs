@@ -5,7 +5,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  field, op, openGame, repoRoot, saveSettings, screenshot, startSite, startTurn, text, toGame,
+  field, op, openGame, repoRoot, saveSettings, screenshot, startSite, startTurn, storage, text,
+  toGame,
 } from './harness.mjs';
 
 let site;
@@ -126,6 +127,29 @@ test('with storage full the game keeps playing on what was saved', async () => {
   assert.equal(await text(page, 'Bpuan'), 'ASLAN = 0');
   await startTurn(page);
   assert.equal(await text(page, 'time_text'), '239');
+  await game.close();
+});
+
+// A visit before this one left its settings; now every write fails. What the game
+// reads back must be what it wrote this visit, never the older value still stored.
+test('with storage full over older settings the game reads back what it saved', async () => {
+  const game = await openGame(site, {
+    beforeLoad: (page) => page.addInitScript(() => {
+      Object.entries({ sure: '360', pas: '6', atakimi: 'eski', btakimi: 'daha eski' })
+        .forEach(([key, value]) => localStorage.setItem(key, value));
+      Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); };
+    }),
+  });
+  const { page } = game;
+  await saveSettings(page, { time: 2, passes: 3, a: 'kurt', b: 'aslan' });
+  await toGame(page);
+  assert.equal(await text(page, 'Apuan'), 'KURT = 0');
+  assert.equal(await text(page, 'Bpuan'), 'ASLAN = 0');
+  assert.equal(await text(page, 'pas_isim'), 'PAS HAKKI = 3');
+  await startTurn(page);
+  assert.equal(await text(page, 'time_text'), '239');
+  assert.deepEqual(await storage(page), { sure: '360', pas: '6', atakimi: 'eski', btakimi: 'daha eski' },
+    'the older settings are still what storage holds');
   await game.close();
 });
 
