@@ -1,7 +1,8 @@
 // One game as a party plays it, on the real clock, written once for every engine: the
 // menu, its sound buttons, the about panel and the settings; then turns with passes,
-// a busy main thread, a pause, correct answers for both teams, the interstitial, a
-// turn run to its time-up and timed against the wall clock, the scores, leaving
+// a busy main thread, a pause, correct answers for both teams, the interstitial, the
+// audio suspended by the system and brought back by the next tap, a turn run to its
+// time-up and timed against the wall clock, the scores, leaving
 // mid-turn for the menu, and a reload; through all of it the page's policy refuses
 // nothing, and last it is seen to be in force.
 //
@@ -12,7 +13,7 @@ import assert from 'node:assert/strict';
 import { setTimeout as sleep } from 'node:timers/promises';
 import {
   backgroundOf, busyFor, decodeClips, installRecorders, optionsOf, paragraphsOf, pictureShows,
-  policyInForce, recorded, storedSettings, textOf, viewport,
+  policyInForce, recorded, storedSettings, suspendAudio, textOf, viewport,
 } from './probes.mjs';
 import { aboutParagraphs, screenshotFile } from './site.mjs';
 
@@ -266,8 +267,10 @@ async function teamBTurnAndTheAd({ driver, player, teams }) {
 }
 
 // Team A's turn runs to its time-up: every tick on its second by the page's clock,
-// and the whole turn as long as the test's own clock says.
+// and the whole turn as long as the test's own clock says. Before it the system takes
+// the audio (a call); the tap that starts the turn brings it back for the warning.
 async function turnToTimeUp({ driver, player, engine, teams, lengths }) {
+  const audioRan = await driver.evaluate(suspendAudio);
   const played = await player.startCount();
   const wallStart = performance.now();
   await player.tap('GameStart');
@@ -285,6 +288,11 @@ async function turnToTimeUp({ driver, player, engine, teams, lengths }) {
   assert.ok(Math.abs(wallSeconds - (turnSeconds - 1)) < 1, `the turn took ${wallSeconds} s by the test's clock`);
   const clips = await player.startedSince(played, lengths);
   assert.deepEqual(clips.map((clip) => clip.clip), ['timeout'], 'the warning clip, once');
+  if (audioRan) {
+    assert.equal((await player.recorded()).starts.at(-1).running, true, 'the warning sounds: the tap resumed the audio');
+  } else {
+    console.log(`${engine}: the audio never ran (no sound device), so its resume is not seen here`);
+  }
   await player.expectShown(['dialog_panel'], ['start_time', 'stopButton']);
   await player.expectTexts({ team_name: teams[1], time_text: String(turnSeconds), Apuan: `${teams[0]} = 1` });
   assert.equal(await driver.evaluate(backgroundOf, field('arkaplan')), betweenTurns);

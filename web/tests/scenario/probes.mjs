@@ -15,8 +15,9 @@ export function recordPolicyViolations() {
 }
 
 // Records, from now on, what the player could not see: script errors, each buffer
-// the game starts (its length tells the clip) and whether it was stopped, every change
-// of the clock label and every press of a control, each with its moment.
+// the game starts (its length tells the clip), whether it was stopped and whether its
+// audio ran, every change of the clock label and every press of a control, each with
+// its moment. The game's audio context is kept from its first buffer on.
 export function installRecorders() {
   if (window.__played) return;
   const record = { errors: [], starts: [], ticks: [], taps: [] };
@@ -31,8 +32,9 @@ export function installRecorders() {
   if (typeof AudioBufferSourceNode !== 'undefined') {
     const { start, stop } = AudioBufferSourceNode.prototype;
     AudioBufferSourceNode.prototype.start = function (...args) {
+      record.context = this.context;
       record.starts.push({
-        node: this, duration: this.buffer?.duration ?? 0, stopped: false,
+        node: this, duration: this.buffer?.duration ?? 0, stopped: false, running: this.context.state === 'running',
       });
       return start.apply(this, args);
     };
@@ -65,11 +67,20 @@ export function recorded() {
   const violations = window.__policyViolations ?? ['the policy\'s reports were not recorded from the first byte'];
   return {
     errors: [...errors, ...violations],
-    starts: starts.map(({ duration, stopped }) => ({ duration, stopped })),
+    starts: starts.map(({ duration, stopped, running }) => ({ duration, stopped, running })),
     ticks,
     taps,
     now: performance.now(),
   };
+}
+
+// Suspends the game's audio as the system does for a call or an alarm; says whether it
+// ran until then (without a sound device it never does).
+export async function suspendAudio() {
+  const { context } = window.__played;
+  if (context?.state !== 'running') return false;
+  await context.suspend();
+  return true;
 }
 
 // Decodes every clip the layout names in an audio context of its own: name -> length
