@@ -23,7 +23,9 @@ constexpr int kDecodeRate = 48000;
 
 }  // namespace
 
-WebAudio::WebAudio() : state_(HasWebAudio() ? State::kLocked : State::kSilent) {}
+WebAudio::WebAudio()
+    : state_(HasWebAudio() ? State::kLocked : State::kSilent),
+      resumed_([this](val) { PlayWaiting(); }) {}
 
 const WebSoundClip* WebAudio::Clip(const val& audio_element) {
   const std::string url = AttributeText(audio_element, "data-src");
@@ -46,7 +48,9 @@ void WebAudio::LoadClips() {
 }
 
 // A promise settles only after the handler that made it has returned, so what waited
-// for the first tap plays after that tap's operation, which may have stopped it.
+// for the first tap plays after that tap's operation, which may have stopped it. A
+// refused resume plays it too, as the audio will once it runs; a resume the system
+// keeps pending (while it holds the audio) is asked for again at the next tap.
 void WebAudio::Unlock() {
   if (state_ == State::kLocked) LoadClips();
   if (state_ == State::kLoading) {
@@ -57,7 +61,7 @@ void WebAudio::Unlock() {
   } else if (state_ != State::kUnlocked || Running()) {
     return;
   }
-  promises_.Then(context_.call<val>("resume"), [this](val) { PlayWaiting(); });
+  context_.call<val>("resume").call<void>("then", resumed_.Function(), resumed_.Function());
 }
 
 void WebAudio::PlayAfterFirstTap(WebAudioSource& source, const WebSoundClip& clip) {

@@ -7,7 +7,7 @@
 
 #include <emscripten/val.h>
 
-#include "web/bridge/JsPromises.h"
+#include "web/bridge/JsCallback.h"
 #include "web/audio/WebSoundClip.h"
 
 namespace web {
@@ -65,7 +65,7 @@ class WebAudio {
   emscripten::val decoder_ = emscripten::val::undefined();
   std::map<std::string, std::unique_ptr<WebSoundClip>> clips_;
   std::vector<Waiting> waiting_;
-  JsPromises promises_;
+  JsCallback resumed_;  // one for every resume, so that a resume left pending holds nothing
 };
 
 }  // namespace web

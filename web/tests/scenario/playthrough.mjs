@@ -271,6 +271,7 @@ async function teamBTurnAndTheAd({ driver, player, teams }) {
 // the audio (a call); the tap that starts the turn brings it back for the warning.
 async function turnToTimeUp({ driver, player, engine, teams, lengths }) {
   const audioRan = await driver.evaluate(suspendAudio);
+  const { resumes } = await player.recorded();
   const played = await player.startCount();
   const wallStart = performance.now();
   await player.tap('GameStart');
@@ -291,7 +292,8 @@ async function turnToTimeUp({ driver, player, engine, teams, lengths }) {
   if (audioRan) {
     assert.equal((await player.recorded()).starts.at(-1).running, true, 'the warning sounds: the tap resumed the audio');
   } else {
-    console.log(`${engine}: the audio never ran (no sound device), so its resume is not seen here`);
+    assert.ok((await player.recorded()).resumes > resumes, 'the tap asked for the audio back');
+    console.log(`${engine}: the audio never ran (no sound device): the tap's resume was asked for, not heard`);
   }
   await player.expectShown(['dialog_panel'], ['start_time', 'stopButton']);
   await player.expectTexts({ team_name: teams[1], time_text: String(turnSeconds), Apuan: `${teams[0]} = 1` });

@@ -16,11 +16,12 @@ export function recordPolicyViolations() {
 
 // Records, from now on, what the player could not see: script errors, each buffer
 // the game starts (its length tells the clip), whether it was stopped and whether its
-// audio ran, every change of the clock label and every press of a control, each with
-// its moment. The game's audio context is kept from its first buffer on.
+// audio ran, how often the audio was asked to resume, every change of the clock label
+// and every press of a control, each with its moment. The game's audio context is kept
+// from its first buffer on.
 export function installRecorders() {
   if (window.__played) return;
-  const record = { errors: [], starts: [], ticks: [], taps: [] };
+  const record = { errors: [], starts: [], resumes: 0, ticks: [], taps: [] };
   window.__played = record;
   addEventListener('error', (event) => record.errors.push(`error: ${event.message}`));
   addEventListener('unhandledrejection', (event) => record.errors.push(`rejection: ${event.reason}`));
@@ -29,6 +30,13 @@ export function installRecorders() {
     record.errors.push(`console: ${args.join(' ')}`);
     consoleError.apply(console, args);
   };
+  if (typeof AudioContext !== 'undefined') {
+    const { resume } = AudioContext.prototype;
+    AudioContext.prototype.resume = function (...args) {
+      record.resumes += 1;
+      return resume.apply(this, args);
+    };
+  }
   if (typeof AudioBufferSourceNode !== 'undefined') {
     const { start, stop } = AudioBufferSourceNode.prototype;
     AudioBufferSourceNode.prototype.start = function (...args) {
@@ -63,11 +71,12 @@ export function installRecorders() {
 
 // The errors include the policy's reports since the page began.
 export function recorded() {
-  const { errors, starts, ticks, taps } = window.__played;
+  const { errors, starts, resumes, ticks, taps } = window.__played;
   const violations = window.__policyViolations ?? ['the policy\'s reports were not recorded from the first byte'];
   return {
     errors: [...errors, ...violations],
     starts: starts.map(({ duration, stopped, running }) => ({ duration, stopped, running })),
+    resumes,
     ticks,
     taps,
     now: performance.now(),
