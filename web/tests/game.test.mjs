@@ -116,6 +116,33 @@ test('passes draw a new film until none are left', async () => {
   await game.close();
 });
 
+// Most taps leave the next tick where it was: its timer stays armed as it is.
+test('a tap that does not move the next tick leaves its timer alone, and the tick comes on its second', async () => {
+  const game = await openGame(site, {
+    beforeLoad: (page) => page.addInitScript(() => {
+      window.__timers = { set: 0, cleared: 0 };
+      const { setTimeout: set, clearTimeout: clear } = window;
+      window.setTimeout = function (...args) { window.__timers.set += 1; return set.apply(this, args); };
+      window.clearTimeout = function (...args) { window.__timers.cleared += 1; return clear.apply(this, args); };
+    }),
+  });
+  const { page } = game;
+  await saveSettings(page, { passes: 3 });
+  await toGame(page);
+  await startTurn(page);
+  await page.clock.runFor(400);
+  assert.equal(await text(page, 'time_text'), '179');
+  const before = await page.evaluate(() => ({ ...window.__timers }));
+  for (const name of ['pas', 'pas', 'skor', 'skor']) await op(page, name).tap();
+  assert.equal(await text(page, 'pas_isim'), 'PAS HAKKI = 1', 'the taps ran');
+  assert.deepEqual(await page.evaluate(() => window.__timers), before, 'no timer cleared or set');
+  await page.clock.runFor(500);
+  assert.equal(await text(page, 'time_text'), '179');
+  await page.clock.runFor(100);
+  assert.equal(await text(page, 'time_text'), '178', 'the tick a second after the first');
+  await game.close();
+});
+
 test('the picture and the title always belong to the same slot', async () => {
   const titles = filmTitles();
   assert.equal(titles.length, 349);
