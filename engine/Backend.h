@@ -21,15 +21,15 @@
 // platform::Random               services/CryptoRandom                  fakes::QueuedRandom,       NullRandom
 //                                                                       fakes::SeededRandom
 // platform::Device               services/ScreenWakeLock                fakes::FakeDevice          NullDevice
-// platform::Text                 services/LocaleText                    fakes::TurkishText         NullText
+// platform::Text                 services/LocaleDisplayText             fakes::TurkishText         NullText
 // platform::AdSdk, Interstitial  interstitial/AdServer, AdInterstitial  fakes::FakeAdSdk,          NullAdSdk,
 //                                                                       fakes::FakeInterstitial    NullInterstitial
 // engine::Stage                  stage/DomStage                         harness::TestStage         NullStage
 // engine::Layout                 stage/DomLayout                        harness::FakeLayout        NullLayout
-//   platform::Element and kinds  stage/DomElements.h                    fakes::FakeElement,        engine::StandIns
-//                                                                       FakeLabel, FakeTextEntry,
+//   platform::Element and kinds  stage/DomShown.h, DomTextLabel,        fakes::FakeElement,        engine::StandIns
+//                                DomTextEntry, DomPicture, DomDropdown  FakeLabel, FakeTextEntry,
 //                                                                       FakePicture, FakeDropdown
-//   platform::Sprite             stage/DomElements.h (DomSprite)        fakes::FakeSprite          a plain Sprite
+//   platform::Sprite             stage/DomSprite                        fakes::FakeSprite          a plain Sprite
 //   platform::SoundClip          audio/WebSoundClip                     fakes::FakeClip            a plain SoundClip
 //   platform::AudioSource        audio/WebAudioSource                   fakes::FakeAudioSource     NullAudioSource
 // engine::Control                stage/DomControl                       harness::LayoutControl     NullControl

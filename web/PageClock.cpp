@@ -15,6 +15,8 @@ constexpr double kLateMs = 150.0;
 // A touch queued while the thread was busy reaches the page a few milliseconds after
 // the timer does; this leaves it room.
 constexpr double kSettleMs = 100.0;
+// How soon the clock wakes again when a wake's handler never answered.
+constexpr double kFallbackS = 1.0;
 
 double PageMs() { return page::Global("performance").call<double>("now"); }
 
@@ -34,11 +36,12 @@ double PageClock::TimeOf(const val& event) const {
 }
 
 // The wake asked for is being answered: whatever the handler asks for next is armed,
-// the same time included.
+// the same time included. Until it answers, a wake a second on stays armed: a browser
+// call that throws inside the handler skips the answer, and the clock must not stop.
 void PageClock::WakeNow() {
-  Disarm();
-  wake_at_.reset();
   settling_ = false;
+  wake_at_ = Now() + kFallbackS;
+  Arm();
   WakeAt(on_wake_(Now()));
 }
 

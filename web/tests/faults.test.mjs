@@ -121,6 +121,36 @@ test('a DOM call that throws once during "Başla" is reported, and the game play
   await game.close();
 });
 
+// A throw inside a tick leaves the game through the clock's timer, before the clock
+// learns when to wake next; it wakes again all the same, and the turn runs on.
+test('a DOM call that throws once during a tick is reported, and the clock runs on by itself', async () => {
+  const game = await openGame(site);
+  const { page } = game;
+  await toGame(page);
+  await startTurn(page);
+  const before = Number(await text(page, 'time_text'));
+  await page.evaluate(() => {
+    const textContent = Object.getOwnPropertyDescriptor(Node.prototype, 'textContent');
+    Object.defineProperty(Node.prototype, 'textContent', {
+      ...textContent,
+      set() {
+        Object.defineProperty(Node.prototype, 'textContent', textContent);
+        throw new Error('textContent refused');
+      },
+    });
+  });
+  // The page's faked clock hands the timer's throw to the test rather than the page.
+  await assert.rejects(runSeconds(page, 1), /textContent refused/);
+  await runSeconds(page, 4);
+  assert.equal(Number(await text(page, 'time_text')), before - 5, 'the clock went on without a tap');
+  await op(page, 'dogru').tap();
+  assert.equal(await text(page, 'Apuan'), 'A = 1');
+  assert.deepEqual(takeErrors(game, 'Film Tahmin:'), [
+    'console: Film Tahmin: screen "oyun": an exception cut operation "time" short; play went on from where it stopped',
+  ]);
+  await game.close();
+});
+
 test('until the game has started the page says so and its controls do nothing', async () => {
   let release;
   const held = new Promise((resolve) => { release = resolve; });
