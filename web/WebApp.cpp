@@ -9,7 +9,11 @@ WebApp::WebApp(std::string ad_server_url)
     : ads_(std::move(ad_server_url)),
       stage_(audio_, [this](const engine::Control& control,
                             const emscripten::val& event) { OnTap(control, event); }),
-      clock_([this](double now) { return engine_.Wake(now); }),
+      clock_([this](double now) {
+        const next = engine_.Wake(now);
+        feedback_.Update();
+        return next;
+      }),
       engine_({preferences_, random_, wake_lock_, text_, ads_, stage_, diagnostics_},
               app::GameScreens(), std::string(app::kFirstScreen)) {}
 
@@ -26,6 +30,7 @@ void WebApp::Start() {
 void WebApp::OnTap(const engine::Control& control, const emscripten::val& event) {
   audio_.Unlock();
   clock_.WakeAt(engine_.Tap(control, clock_.TimeOf(event)));
+  feedback_.Update();
 }
 
 }  // namespace web

@@ -13,6 +13,7 @@
 #include "web/page/LayoutCues.h"
 #include "web/services/LocaleDisplayText.h"
 #include "web/page/ModalDialogs.h"
+#include "web/page/TurnFeedback.h"
 #include "web/bridge/JsNextTask.h"
 #include "web/PageClock.h"
 #include "web/services/ScreenWakeLock.h"
@@ -48,6 +49,7 @@ class WebApp {
   DomStage stage_;
   ModalDialogs modals_;
   LayoutCues cues_;
+  TurnFeedback feedback_;
   PageClock clock_;
   engine::Engine engine_;
   std::optional<JsNextTask> open_first_screen_;

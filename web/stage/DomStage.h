@@ -10,6 +10,7 @@
 #include "engine/Control.h"
 #include "engine/Stage.h"
 #include "web/stage/DomLayout.h"
+#include "web/stage/DomTapGuard.h"
 #include "web/bridge/JsEventListener.h"
 #include "web/audio/WebAudio.h"
 
@@ -45,6 +46,7 @@ class DomStage final : public engine::Stage {
 
   std::map<std::string, Screen, std::less<>> screens_;
   std::unique_ptr<DomLayout> layout_;
+  DomTapGuard tap_guard_;  // hears each click before clicks_ does
   JsEventListener clicks_;
   JsEventListener changes_;
   JsEventListener key_repeats_;

@@ -1,0 +1,395 @@
+// The game as a party meets it on real phones, at every size from a small phone at
+// 200 % zoom to a tablet, upright and sideways: a quick double tap never falls through
+// to the control that comes in a closed dialog's place, the score panel covers nothing
+// a turn needs, every text reads against what is really painted behind it, a spent
+// "Pas" looks and says so, the hand-over shows whose turn it is, and no state scrolls
+// the page.
+import assert from 'node:assert/strict';
+import { setTimeout as sleep } from 'node:timers/promises';
+import { after, before, test } from 'node:test';
+import {
+  adOverlay, field, op, openGame, playUntilAd, runSeconds, saveSettings, startSite, startTurn, text, toGame,
+} from './harness.mjs';
+
+let site;
+before(async () => { site = await startSite(); });
+after(async () => { await site.close(); });
+
+const sizes = [
+  { name: 'tiny phone', width: 240, height: 320 },
+  { name: 'small phone', width: 320, height: 568 },
+  { name: 'phone', width: 360, height: 740 },
+  { name: 'tall phone', width: 390, height: 844 },
+  { name: 'phone sideways', width: 640, height: 360 },
+  { name: 'small phone sideways', width: 667, height: 375 },
+  { name: 'tall phone sideways', width: 844, height: 390 },
+  { name: 'tiny phone sideways', width: 568, height: 320 },
+  { name: 'tablet', width: 768, height: 1024 },
+  { name: 'phone at 200 %', width: 195, height: 422, zoomed: true },
+  { name: 'phone sideways at 200 %', width: 422, height: 195, zoomed: true },
+];
+// The score panel leaves every part of a turn in sight from a small phone up; on the
+// smallest screens it may push the turn down a little (a scroll, but nothing covered).
+const scoresFit = ({ width, height }) => Math.min(width, height) >= 320 && Math.max(width, height) >= 568;
+
+// Longer than the arming the game waits after a dialog closes: a player's next tap.
+const handOverMs = 500;
+const teams = { a: 'istanbul kurtları', b: 'çılgın gölgeler ve öğretmenler takımı' };
+const shownTeams = { a: 'İSTANBUL KURTLARI', b: 'ÇILGIN GÖLGELER VE ÖĞRETMENLER TAKIMI' };
+
+async function openAt(size, options = {}) {
+  return openGame(site, {
+    ...options,
+    contextOptions: { viewport: { width: size.width, height: size.height }, deviceScaleFactor: 1 },
+  });
+}
+
+// Whether the page scrolls, by how much each way.
+const pageScroll = (page) => page.evaluate(() => ({
+  down: document.scrollingElement.scrollHeight - innerHeight,
+  across: document.scrollingElement.scrollWidth - innerWidth,
+}));
+
+async function assertNoScroll(page, where) {
+  assert.deepEqual(await pageScroll(page), { down: 0, across: 0 }, `${where}: the page does not scroll`);
+}
+
+// For each selector on the game screen: whether it lies wholly on screen and a finger at
+// its centre reaches it (nothing painted over it).
+function reachedAtCentre(selectors) {
+  const screen = document.querySelector('[data-screen="oyun"]');
+  return Object.fromEntries(selectors.map((selector) => {
+    const element = screen.querySelector(selector);
+    const box = element.getBoundingClientRect();
+    const onScreen = box.width > 0 && box.top >= 0 && box.left >= 0 &&
+      box.bottom <= innerHeight + 0.5 && box.right <= innerWidth + 0.5;
+    const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+    const reached = hit !== null && (element === hit || element.contains(hit));
+    return [selector, onScreen && reached ? 'reached' : `${onScreen ? 'covered by' : 'off screen,'} ${hit?.outerHTML.slice(0, 60)}`];
+  }));
+}
+
+const turnNeeds = [
+  '[data-field="time_text"]', '[data-field="team_name"]', '[data-field="pas_isim"]', '[data-field="stopButton"]',
+  '[data-op="pas"]', '[data-op="dogru"]', '[data-field="randomImage"]', '[data-field="film_isim"]',
+];
+const handOverNeeds = ['[data-field="time_text"]', '[data-field="team_name"]', '[data-field="pas_isim"]', '[data-op="GameStart"]'];
+
+async function assertReached(page, selectors, where) {
+  const result = await page.evaluate(reachedAtCentre, selectors);
+  const expected = Object.fromEntries(selectors.map((selector) => [selector, 'reached']));
+  assert.deepEqual(result, expected, `${where}: each part on screen and uncovered`);
+}
+
+// Every visible text on top at its place: its box (the glyphs' lines), its colour with
+// the opacity it is painted with, and whether it is large (WCAG: 24 px, or 18.66 px bold).
+function visibleTexts() {
+  const texts = [];
+  const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+  const seen = new Set();
+  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+    const element = node.parentElement;
+    if (!node.textContent.trim() || seen.has(element) || !element.checkVisibility({ opacityProperty: true, visibilityProperty: true })) continue;
+    seen.add(element);
+    const range = document.createRange();
+    range.selectNodeContents(element);
+    const box = range.getBoundingClientRect();
+    let [left, top, right, bottom] = [Math.max(0, box.left), Math.max(0, box.top), Math.min(innerWidth, box.right), Math.min(innerHeight, box.bottom)];
+    for (let up = element; up; up = up.parentElement) {  // what a clamped or scrolling box shows of it
+      if (getComputedStyle(up).overflowY === 'visible') continue;
+      const clip = up.getBoundingClientRect();
+      [left, top, right, bottom] = [Math.max(left, clip.left), Math.max(top, clip.top), Math.min(right, clip.right), Math.min(bottom, clip.bottom)];
+    }
+    if (right - left < 2 || bottom - top < 2) continue;
+    const hit = document.elementFromPoint((left + right) / 2, (top + bottom) / 2);
+    if (!hit || !(element.contains(hit) || hit.contains(element))) continue;  // under something else
+    const style = getComputedStyle(element);
+    const [r, g, b, a = 1] = style.color.match(/[\d.]+/g).map(Number);
+    let opacity = a;
+    for (let up = element; up; up = up.parentElement) opacity *= Number(getComputedStyle(up).opacity);
+    const size = parseFloat(style.fontSize);
+    const weight = Number(style.fontWeight);
+    texts.push({
+      text: element.textContent.trim().slice(0, 40), box: { left, top, right, bottom },
+      color: [r, g, b], opacity, large: size >= 24 || (size >= 18.66 && weight >= 700),
+    });
+  }
+  return texts;
+}
+
+const hideText = '*, *::before, *::after { color: transparent !important; -webkit-text-fill-color: transparent !important; '
+  + 'text-shadow: none !important; caret-color: transparent !important; text-decoration-color: transparent !important; }';
+
+// In a blank page: each text's lowest contrast against the pixels painted behind it (the
+// page's screenshot with its texts made transparent), leaving out the 3 % of the pixels
+// it contrasts least with (the edges of a rounded box, anti-aliasing).
+async function contrastOf(scratch, png, texts) {
+  return scratch.evaluate(async ({ base64, texts }) => {
+    const blob = await (await fetch(`data:image/png;base64,${base64}`)).blob();
+    const bitmap = await createImageBitmap(blob);
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(bitmap, 0, 0);
+    const luminance = ([r, g, b]) => {
+      const linear = (c) => { const s = c / 255; return s <= 0.03928 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4; };
+      return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+    };
+    return texts.map((item) => {
+      const { left, top, right, bottom } = item.box;
+      const data = context.getImageData(Math.floor(left), Math.floor(top),
+        Math.max(1, Math.floor(right - left)), Math.max(1, Math.floor(bottom - top))).data;
+      const ratios = [];
+      for (let i = 0; i < data.length; i += 4 * 3) {
+        const background = [data[i], data[i + 1], data[i + 2]];
+        const painted = item.color.map((c, k) => c * item.opacity + background[k] * (1 - item.opacity));
+        const [light, dark] = [luminance(painted), luminance(background)].sort((x, y) => y - x);
+        ratios.push((light + 0.05) / (dark + 0.05));
+      }
+      ratios.sort((x, y) => x - y);
+      return { ...item, ratio: ratios[Math.floor(ratios.length * 0.03)] };
+    });
+  }, { base64: png.toString('base64'), texts });
+}
+
+async function assertContrast(page, scratch, where) {
+  const texts = await page.evaluate(visibleTexts);
+  assert.ok(texts.length > 0, `${where}: texts to measure`);
+  // A constructed sheet: the page's policy takes no inline style.
+  await page.evaluate((css) => {
+    const sheet = new CSSStyleSheet();
+    sheet.replaceSync(css);
+    document.adoptedStyleSheets = [sheet];
+  }, hideText);
+  const png = await page.screenshot({ animations: 'disabled' });
+  await page.evaluate(() => { document.adoptedStyleSheets = []; });
+  const low = (await contrastOf(scratch, png, texts))
+    .filter((item) => item.ratio < (item.large ? 3 : 4.5))
+    .map((item) => `"${item.text}" ${item.ratio.toFixed(2)}:1${item.large ? ' (large)' : ''}`);
+  assert.deepEqual(low, [], `${where}: every text contrasts enough with what is behind it`);
+}
+
+// The clock on one line, its digits all inside its box.
+async function assertClockOnOneLine(page, where) {
+  const clock = await field(page, 'time_text').evaluate((element) => {
+    const range = document.createRange();
+    range.selectNodeContents(element);
+    return { lines: range.getClientRects().length, overflows: element.scrollWidth > element.clientWidth + 1, text: element.textContent };
+  });
+  assert.equal(clock.lines <= 1 && !clock.overflows, true, `${where}: the clock "${clock.text}" on one line, within its box`);
+}
+
+// Between turns: the team on turn is the largest text, under its "SIRA".
+async function assertHandOver(page, where) {
+  const { team, largestOther, caption } = await page.evaluate(() => {
+    const screen = document.querySelector('[data-screen="oyun"]');
+    const size = (element) => parseFloat(getComputedStyle(element).fontSize);
+    const teamLabel = screen.querySelector('[data-field="team_name"]');
+    const others = [...screen.querySelectorAll('p, h2, button, span')]
+      .filter((element) => element !== teamLabel && element.checkVisibility() && element.textContent.trim());
+    const clock = screen.querySelector('[data-field="time_text"]');
+    return {
+      team: size(teamLabel),
+      largestOther: Math.max(...others.map(size), size(clock)),
+      caption: screen.querySelector('.caption').checkVisibility(),
+    };
+  });
+  assert.ok(team > largestOther, `${where}: the team's name (${team} px) is larger than any other text (${largestOther} px)`);
+  assert.equal(caption, true, `${where}: "SIRA" is shown`);
+}
+
+// Upright, side by side; sideways, one above the other with room between.
+async function assertAnswersApart(page, where) {
+  const [pass, correct] = await Promise.all(['pas', 'dogru'].map((name) => op(page, name).boundingBox()));
+  const apart = Math.max(correct.y - (pass.y + pass.height), correct.x - (pass.x + pass.width));
+  assert.ok(apart >= 12, `${where}: Pas and Doğru ${apart} px apart`);
+}
+
+const passLook = (page) => op(page, 'pas').evaluate((element) => ({
+  spent: element.getAttribute('aria-disabled'),
+  background: getComputedStyle(element).backgroundColor,
+  described: document.getElementById(element.getAttribute('aria-describedby'))?.textContent,
+}));
+
+// With team B on turn between turns: its point may bring up the interstitial; if not,
+// rounds are played until one does.
+async function teamBToTheAd(page) {
+  await startTurn(page);
+  await op(page, 'dogru').tap();
+  await sleep(handOverMs);
+  if (!await adOverlay(page).isVisible()) assert.equal(await playUntilAd(page, 5), true, 'the test ad shows');
+}
+
+// What a player meets in every state, at one size.
+for (const size of sizes) {
+  test(`${size.name} (${size.width}x${size.height}): every state fits, reads and covers nothing a turn needs`, async () => {
+    const game = await openAt(size);
+    const { page } = game;
+    const scratch = await game.context.newPage();
+    const where = (state) => `${size.width}x${size.height} ${state}`;
+
+    await assertNoScroll(page, where('menu'));
+    await assertContrast(page, scratch, where('menu'));
+    await op(page, 'bilgi').tap();
+    await assertNoScroll(page, where('about'));
+    assert.equal(await op(page, 'ana_menu').evaluate((button) => {
+      const box = button.getBoundingClientRect();
+      return box.bottom <= innerHeight && box.top >= 0;
+    }), true, `${where('about')}: "Geri" on screen`);
+    await assertContrast(page, scratch, where('about'));
+    await op(page, 'ana_menu').tap();
+    await saveSettings(page, { passes: 1, ...teams });
+    await op(page, 'ayar').tap();
+    await assertNoScroll(page, where('settings'));
+    assert.equal(await op(page, 'kaydet').evaluate((button) => {
+      const box = button.getBoundingClientRect();
+      return box.bottom <= innerHeight && box.top >= 0;
+    }), true, `${where('settings')}: "Kaydet" on screen`);
+    await op(page, 'kaydet').tap();
+
+    await toGame(page);
+    await assertNoScroll(page, where('between turns'));
+    await assertHandOver(page, where('between turns'));
+    await assertContrast(page, scratch, where('between turns'));
+    await assertReached(page, handOverNeeds, where('between turns'));
+
+    await startTurn(page);
+    const ready = await passLook(page);
+    assert.equal(ready.spent, null, 'a pass left: Pas ready');
+    await assertNoScroll(page, where('turn'));
+    await assertReached(page, turnNeeds, where('turn'));
+    await assertClockOnOneLine(page, where('turn'));
+    await assertAnswersApart(page, where('turn'));
+    await assertContrast(page, scratch, where('turn'));
+
+    await op(page, 'pas').tap();
+    const spent = await passLook(page);
+    assert.deepEqual({ spent: spent.spent, described: spent.described }, { spent: 'true', described: 'PAS HAKKI = 0' },
+      `${where('no passes left')}: Pas says it is spent`);
+    assert.notEqual(spent.background, ready.background, `${where('no passes left')}: Pas looks spent`);
+    await assertContrast(page, scratch, where('no passes left'));
+
+    await op(page, 'skor').tap();
+    if (scoresFit(size)) {
+      await assertNoScroll(page, where('turn with scores'));
+      await assertReached(page, turnNeeds, where('turn with scores'));
+      await assertContrast(page, scratch, where('turn with scores'));
+    }
+    await runSeconds(page, 175);
+    assert.equal(await text(page, 'time_text'), '4');
+    assert.equal(await field(page, 'time_text').getAttribute('data-warning'), '', 'the last seconds are marked');
+    await assertClockOnOneLine(page, where('last seconds'));
+    await op(page, 'skor').tap();
+
+    await op(page, 'stop').tap();
+    await assertNoScroll(page, where('paused'));
+    await assertContrast(page, scratch, where('paused'));
+    await op(page, 'againPlay').tap();
+    await runSeconds(page, 5);
+    assert.equal(await field(page, 'dialog_panel').isVisible(), true, 'the time-up');
+    await assertNoScroll(page, where('time-up'));
+    await assertContrast(page, scratch, where('time-up'));
+    await assertHandOver(page, where('time-up'));
+    assert.equal((await passLook(page)).spent, null, `${where('time-up')}: the passes reset, Pas ready again`);
+    assert.equal((await passLook(page)).background, ready.background, `${where('time-up')}: Pas looks ready again`);
+    await sleep(handOverMs);
+
+    await op(page, 'devam_et').tap();
+    await op(page, 'skor').tap();
+    if (scoresFit(size)) {
+      await assertNoScroll(page, where('between turns with scores'));
+      await assertReached(page, handOverNeeds, where('between turns with scores'));
+      await assertContrast(page, scratch, where('between turns with scores'));
+      // The long name wraps before its "= N", never between them.
+      const ends = await field(page, 'Bpuan').evaluate((label) => {
+        const node = label.firstChild;
+        const at = node.textContent.lastIndexOf(' = ');
+        const top = (from, to) => { const range = document.createRange(); range.setStart(node, from); range.setEnd(node, to); return range.getClientRects()[0].top; };
+        return { nameEnd: top(at - 1, at), score: top(node.textContent.length - 1, node.textContent.length) };
+      });
+      assert.equal(ends.score, ends.nameEnd, `${where('scores')}: "= N" on the line of the name's end`);
+    }
+    await op(page, 'skor').tap();
+
+    await teamBToTheAd(page);
+    await assertContrast(page, scratch, where('interstitial'));
+    await game.close();
+  });
+}
+
+// A double tap 150 ms apart: the second lands where the next control comes.
+async function doubleTap(page, locator) {
+  const box = await locator.boundingBox();
+  const x = box.x + box.width / 2;
+  const y = box.y + box.height / 2;
+  await page.touchscreen.tap(x, y);
+  await sleep(150);
+  await page.touchscreen.tap(x, y);
+}
+
+for (const size of sizes) {
+  test(`${size.name} (${size.width}x${size.height}): a double tap on "Devam" or "Kapat" starts no turn; "Pas, Pas" counts twice`, async () => {
+    const game = await openAt(size);
+    const { page } = game;
+    await saveSettings(page, { passes: 3 });
+    await sleep(handOverMs);
+    await toGame(page);
+    await startTurn(page);
+    await doubleTap(page, op(page, 'pas'));
+    assert.equal(await text(page, 'pas_isim'), 'PAS HAKKI = 1', 'both quick taps on Pas count');
+
+    await runSeconds(page, 180);
+    assert.equal(await field(page, 'dialog_panel').isVisible(), true, 'the time-up');
+    await doubleTap(page, op(page, 'devam_et'));
+    await sleep(50);
+    assert.deepEqual([await field(page, 'basla').isVisible(), await field(page, 'start_time').isVisible()], [true, false],
+      'the second tap on "Devam" starts no turn');
+    await sleep(handOverMs);
+    await sleep(handOverMs);
+    await teamBToTheAd(page);
+    await doubleTap(page, page.locator('[data-ad="close"]'));
+    await sleep(50);
+    assert.equal(await adOverlay(page).isVisible(), false, 'the ad closed');
+    assert.deepEqual([await field(page, 'basla').isVisible(), await field(page, 'start_time').isVisible()], [true, false],
+      'the second tap on "Kapat" starts no turn');
+    await sleep(handOverMs);
+    await startTurn(page);
+    await game.close();
+  });
+}
+
+// The control a touch began on is the only one it may reach: a dialog that came up under
+// a finger pressed on "Doğru" takes nothing from that touch, even where the engine sends
+// the click to what is under the finger when it lifts (as phones' browsers may).
+test('a touch that began before the time-up takes nothing from its dialog', async () => {
+  const game = await openAt(sizes[3]);
+  const { page } = game;
+  await toGame(page);
+  await startTurn(page);
+  await runSeconds(page, 177);
+  await op(page, 'dogru').dispatchEvent('pointerdown');
+  await runSeconds(page, 3);
+  assert.equal(await field(page, 'dialog_panel').isVisible(), true, 'the time-up came while the finger was down');
+  await op(page, 'devam_et').dispatchEvent('click');
+  assert.equal(await field(page, 'dialog_panel').isVisible(), true, 'the dialog stays: its "Devam" was not there when the touch began');
+  await op(page, 'devam_et').tap();
+  assert.equal(await field(page, 'basla').isVisible(), true, 'a tap of its own closes it');
+  await game.close();
+});
+
+// High contrast: every control keeps an edge of its own.
+test('in forced colours every control has a visible edge', async () => {
+  const game = await openAt(sizes[3]);
+  const { page } = game;
+  await page.emulateMedia({ forcedColors: 'active' });
+  await toGame(page);
+  await startTurn(page);
+  const edges = await page.evaluate(() => [...document.querySelectorAll('[data-screen="oyun"] button')]
+    .filter((button) => button.checkVisibility())
+    .map((button) => {
+      const style = getComputedStyle(button);
+      return [button.dataset.op, style.borderTopStyle !== 'none' && parseFloat(style.borderTopWidth) >= 1 ? 'edge' : 'none'];
+    }));
+  assert.deepEqual(edges.map(([name]) => name).sort(), ['dogru', 'mainMenu', 'pas', 'skor', 'stop']);
+  assert.deepEqual(edges.filter(([, edge]) => edge !== 'edge'), [], 'each has a border');
+  await game.close();
+});
