@@ -68,13 +68,17 @@ void DomTapGuard::OnClick(const val& event) {
   }
   touching_ = false;
   click_ = event;
-  last_click_ms_ = time;
-  dialogs_ = Matching("[data-modal]", reach::Shown);
-  reachable_ = dialogs_.empty() ? std::vector<val>() : Matching("[data-op]", reach::Reachable);
+  // Kept through the clicks that come after a dialog closed: a third quick tap is no
+  // more a player's than the second.
+  std::vector<val> dialogs = Matching("[data-modal]", reach::Shown);
+  if (dialogs.empty()) return;
+  dialog_click_ms_ = time;
+  dialogs_ = std::move(dialogs);
+  reachable_ = Matching("[data-op]", reach::Reachable);
 }
 
 bool DomTapGuard::Armed(const val& control, double time) const {
-  if (time - last_click_ms_ >= kArmingMs || Contains(reachable_, control)) return true;
+  if (time - dialog_click_ms_ >= kArmingMs || Contains(reachable_, control)) return true;
   return std::all_of(dialogs_.begin(), dialogs_.end(), reach::Shown);
 }
 

@@ -33,8 +33,8 @@ class DomTapGuard {
   emscripten::val touched_ = emscripten::val::null();  // what the touch may reach
   emscripten::val click_ = emscripten::val::null();
   emscripten::val click_takes_ = emscripten::val::null();
-  // The dialogs on show at the last click, and the controls reachable then.
-  double last_click_ms_ = 0.0;
+  // The dialogs on show at the last click that met one, and the controls reachable then.
+  double dialog_click_ms_ = 0.0;
   std::vector<emscripten::val> dialogs_;
   std::vector<emscripten::val> reachable_;
   JsEventListener downs_;

@@ -109,7 +109,8 @@ test('passes draw a new film until none are left', async () => {
   assert.equal(await text(page, 'pas_isim'), 'PAS HAKKI = 0');
   const lastFilm = await slotShown(page);
   const lastTitle = await text(page, 'film_isim');
-  await op(page, 'pas').tap();
+  // Spent (aria-disabled), it still takes the tap, which Playwright would wait to be enabled.
+  await op(page, 'pas').tap({ force: true });
   assert.equal(await text(page, 'pas_isim'), 'PAS HAKKI = 0');
   assert.equal(await slotShown(page), lastFilm, 'no pass left: the film stays');
   assert.equal(await text(page, 'film_isim'), lastTitle);
@@ -160,7 +161,7 @@ test('the picture and the title always belong to the same slot', async () => {
       assert.equal(await text(page, 'film_isim'), titles[index], `title of ${slot}`);
       assert.match(await field(page, 'randomImage').getAttribute('src'), new RegExp(`films/${slot}\\.svg$`));
       seen.add(slot);
-      await op(page, 'pas').tap();
+      await op(page, 'pas').tap({ force: true });  // the last one is spent, and still taken
     }
     await op(page, 'dogru').tap();
     await closeAdIfShown(page);

@@ -112,9 +112,15 @@ export async function runSeconds(page, seconds) {
   await page.clock.runFor(Math.round(seconds * 1000));
 }
 
-// The tap's click may reach the page a moment after the tap returns; the clock runs
-// once the turn is on show.
+// How long a player takes to hand the phone over: longer than the game waits, after a
+// dialog closed, before the controls it covered take taps again.
+export const handOverMs = 450;
+
+// The phone handed over (the page's clock, which also stamps its events, moves on);
+// then the tap's click may reach the page a moment after the tap returns; the clock
+// runs once the turn is on show.
 export async function startTurn(page) {
+  await page.clock.runFor(handOverMs);
   await op(page, 'GameStart').tap();
   await field(page, 'start_time').waitFor();
   await page.clock.runFor(50);
@@ -168,8 +174,11 @@ export async function playUntilAd(page, rounds, { loadMs = 500 } = {}) {
   return false;
 }
 
-// Team B's correct answer may bring up the interstitial; a player closes it.
+// Team B's correct answer may bring up the interstitial; a player closes it, and takes
+// a moment before the next tap.
 export async function closeAdIfShown(page) {
   const close = page.locator('[data-ad="close"]');
-  if (await close.isVisible()) await close.tap();
+  if (!await close.isVisible()) return;
+  await close.tap();
+  await page.clock.runFor(handOverMs);
 }

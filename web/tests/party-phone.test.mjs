@@ -5,11 +5,12 @@
 // "Pas" looks and says so, the hand-over shows whose turn it is, and no state scrolls
 // the page.
 import assert from 'node:assert/strict';
-import { setTimeout as sleep } from 'node:timers/promises';
 import { after, before, test } from 'node:test';
 import {
-  adOverlay, field, op, openGame, playUntilAd, runSeconds, saveSettings, startSite, startTurn, text, toGame,
+  adOverlay, field, handOverMs, op, openGame, playUntilAd, runSeconds, saveSettings, startSite, startTurn, text,
+  toGame,
 } from './harness.mjs';
+import { handOverParts as handOverNeeds, reachedAtCentre, turnParts as turnNeeds } from './scenario/probes.mjs';
 
 let site;
 before(async () => { site = await startSite(); });
@@ -32,8 +33,6 @@ const sizes = [
 // smallest screens it may push the turn down a little (a scroll, but nothing covered).
 const scoresFit = ({ width, height }) => Math.min(width, height) >= 320 && Math.max(width, height) >= 568;
 
-// Longer than the arming the game waits after a dialog closes: a player's next tap.
-const handOverMs = 500;
 const teams = { a: 'istanbul kurtları', b: 'çılgın gölgeler ve öğretmenler takımı' };
 const shownTeams = { a: 'İSTANBUL KURTLARI', b: 'ÇILGIN GÖLGELER VE ÖĞRETMENLER TAKIMI' };
 
@@ -53,27 +52,6 @@ const pageScroll = (page) => page.evaluate(() => ({
 async function assertNoScroll(page, where) {
   assert.deepEqual(await pageScroll(page), { down: 0, across: 0 }, `${where}: the page does not scroll`);
 }
-
-// For each selector on the game screen: whether it lies wholly on screen and a finger at
-// its centre reaches it (nothing painted over it).
-function reachedAtCentre(selectors) {
-  const screen = document.querySelector('[data-screen="oyun"]');
-  return Object.fromEntries(selectors.map((selector) => {
-    const element = screen.querySelector(selector);
-    const box = element.getBoundingClientRect();
-    const onScreen = box.width > 0 && box.top >= 0 && box.left >= 0 &&
-      box.bottom <= innerHeight + 0.5 && box.right <= innerWidth + 0.5;
-    const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
-    const reached = hit !== null && (element === hit || element.contains(hit));
-    return [selector, onScreen && reached ? 'reached' : `${onScreen ? 'covered by' : 'off screen,'} ${hit?.outerHTML.slice(0, 60)}`];
-  }));
-}
-
-const turnNeeds = [
-  '[data-field="time_text"]', '[data-field="team_name"]', '[data-field="pas_isim"]', '[data-field="stopButton"]',
-  '[data-op="pas"]', '[data-op="dogru"]', '[data-field="randomImage"]', '[data-field="film_isim"]',
-];
-const handOverNeeds = ['[data-field="time_text"]', '[data-field="team_name"]', '[data-field="pas_isim"]', '[data-op="GameStart"]'];
 
 async function assertReached(page, selectors, where) {
   const result = await page.evaluate(reachedAtCentre, selectors);
@@ -215,7 +193,7 @@ const passLook = (page) => op(page, 'pas').evaluate((element) => ({
 async function teamBToTheAd(page) {
   await startTurn(page);
   await op(page, 'dogru').tap();
-  await sleep(handOverMs);
+  await page.clock.runFor(handOverMs);
   if (!await adOverlay(page).isVisible()) assert.equal(await playUntilAd(page, 5), true, 'the test ad shows');
 }
 
@@ -291,7 +269,7 @@ for (const size of sizes) {
     await assertHandOver(page, where('time-up'));
     assert.equal((await passLook(page)).spent, null, `${where('time-up')}: the passes reset, Pas ready again`);
     assert.equal((await passLook(page)).background, ready.background, `${where('time-up')}: Pas looks ready again`);
-    await sleep(handOverMs);
+    await page.clock.runFor(handOverMs);
 
     await op(page, 'devam_et').tap();
     await op(page, 'skor').tap();
@@ -316,42 +294,40 @@ for (const size of sizes) {
   });
 }
 
-// A double tap 150 ms apart: the second lands where the next control comes.
-async function doubleTap(page, locator) {
+// Quick taps 150 ms apart by the page's clock (which stamps the page's events): the
+// later ones land where the next control comes.
+async function tapsAt(page, locator, count = 2) {
   const box = await locator.boundingBox();
-  const x = box.x + box.width / 2;
-  const y = box.y + box.height / 2;
-  await page.touchscreen.tap(x, y);
-  await sleep(150);
-  await page.touchscreen.tap(x, y);
+  for (let tap = 0; tap < count; tap += 1) {
+    if (tap > 0) await page.clock.runFor(150);
+    await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+  }
 }
 
 for (const size of sizes) {
-  test(`${size.name} (${size.width}x${size.height}): a double tap on "Devam" or "Kapat" starts no turn; "Pas, Pas" counts twice`, async () => {
+  test(`${size.name} (${size.width}x${size.height}): a double or triple tap on "Devam" or "Kapat" starts no turn; "Pas, Pas" counts twice`, async () => {
     const game = await openAt(size);
     const { page } = game;
     await saveSettings(page, { passes: 3 });
-    await sleep(handOverMs);
+    await page.clock.runFor(handOverMs);
     await toGame(page);
     await startTurn(page);
-    await doubleTap(page, op(page, 'pas'));
+    await tapsAt(page, op(page, 'pas'));
     assert.equal(await text(page, 'pas_isim'), 'PAS HAKKI = 1', 'both quick taps on Pas count');
 
     await runSeconds(page, 180);
     assert.equal(await field(page, 'dialog_panel').isVisible(), true, 'the time-up');
-    await doubleTap(page, op(page, 'devam_et'));
-    await sleep(50);
+    await tapsAt(page, op(page, 'devam_et'), 3);
     assert.deepEqual([await field(page, 'basla').isVisible(), await field(page, 'start_time').isVisible()], [true, false],
-      'the second tap on "Devam" starts no turn');
-    await sleep(handOverMs);
-    await sleep(handOverMs);
+      'neither the second nor the third tap on "Devam" starts a turn');
+    await page.clock.runFor(handOverMs);
+    await page.clock.runFor(handOverMs);
     await teamBToTheAd(page);
-    await doubleTap(page, page.locator('[data-ad="close"]'));
-    await sleep(50);
+    await tapsAt(page, page.locator('[data-ad="close"]'), 3);
     assert.equal(await adOverlay(page).isVisible(), false, 'the ad closed');
     assert.deepEqual([await field(page, 'basla').isVisible(), await field(page, 'start_time').isVisible()], [true, false],
-      'the second tap on "Kapat" starts no turn');
-    await sleep(handOverMs);
+      'neither the second nor the third tap on "Kapat" starts a turn');
+    await page.clock.runFor(handOverMs);
     await startTurn(page);
     await game.close();
   });

@@ -21,6 +21,7 @@ export async function launchChromium() {
     shown: (selector) => page.locator(selector).isVisible(),
     evaluate: (fn, argument) => page.evaluate(fn, argument),
     screenshot: (file) => page.screenshot({ path: file }),
+    resize: (width, height) => page.setViewportSize({ width, height }),
     errors: () => errors,
     close: () => browser.close(),
   };

@@ -31,6 +31,7 @@ export async function launchFirefox({ prefs = {} } = {}) {
     shown: async (selector) => (await page.$(selector))?.isVisible() ?? false,
     evaluate: (fn, argument) => page.evaluate(fn, argument),
     screenshot: (file) => page.screenshot({ path: file }),
+    resize: (width, height) => page.setViewport({ width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true }),
     errors: () => errors,
     close: () => browser.close(),
   };

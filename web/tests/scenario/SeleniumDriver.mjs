@@ -99,7 +99,7 @@ async function startDriverServer(locale) {
 }
 
 // The play-through's driver over a Selenium session.
-function playerDriver(driver, stop) {
+function playerDriver(driver, stop, toolbar) {
   // Opening a screen puts a fresh copy of its section in place, so an element found a
   // moment before may be gone: such a question is asked again of the new one.
   const fresh = async (selector, question) => {
@@ -136,6 +136,7 @@ function playerDriver(driver, stop) {
       fs.writeFileSync(file, Buffer.from(await driver.takeScreenshot(), 'base64'));
     },
     errors: () => [],
+    resize: (width, height) => driver.manage().window().setRect({ width, height: height + toolbar }),
     close: async () => {
       await driver.quit();
       stop();
@@ -153,5 +154,5 @@ export async function launchWebKit({ locale }) {
   await driver.manage().window().setRect({ width: phone.width, height: phone.height });
   const toolbar = await driver.executeScript('return outerHeight - innerHeight');
   await driver.manage().window().setRect({ width: phone.width, height: phone.height + toolbar });
-  return playerDriver(driver, server.stop);
+  return playerDriver(driver, server.stop, toolbar);
 }

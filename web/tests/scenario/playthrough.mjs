@@ -8,12 +8,14 @@
 //
 // A driver (one per client) offers: goto(url), reload(), tap(selector),
 // select(selector, index), fill(selector, text), shown(selector), evaluate(fn, arg),
-// screenshot(file), errors() (what the client itself saw go wrong) and close().
+// screenshot(file), resize(width, height) (the page's viewport), errors() (what the
+// client itself saw go wrong) and close().
 import assert from 'node:assert/strict';
 import { setTimeout as sleep } from 'node:timers/promises';
 import {
-  backgroundOf, busyFor, decodeClips, installRecorders, optionsOf, paragraphsOf, pictureShows,
-  policyInForce, recorded, storedSettings, suspendAudio, textOf, viewport,
+  backgroundOf, busyFor, clockLook, decodeClips, handOverParts, installRecorders, optionsOf, paragraphsOf,
+  pictureShows, pointFlash, policyInForce, reachedAtCentre, recorded, storedSettings, suspendAudio, textOf,
+  turnParts, viewport,
 } from './probes.mjs';
 import { aboutParagraphs, screenshotFile } from './site.mjs';
 
@@ -29,6 +31,8 @@ const tickSlack = 200;  // ms a tick may be off its second
 const defaults = { sure: '180', pas: '1', atakimi: 'A', btakimi: 'B' };
 const betweenTurns = 'rgb(212, 199, 199)';
 const running = 'rgb(255, 255, 255)';
+// A dialog just closed: the player's next tap comes after the game has armed again.
+const handOverMs = 500;
 
 const op = (name) => `[data-op="${name}"]`;
 const field = (name) => `[data-field="${name}"]`;
@@ -93,6 +97,20 @@ class Player {
       clip: Object.keys(lengths).find((name) => Math.abs(lengths[name] - start.duration) < 0.01) ?? start.duration,
       stopped: start.stopped,
     }));
+  }
+
+  // Upright and sideways, every part on screen and nothing over it; a screenshot of each.
+  async expectUncoveredBothWays(selectors, name) {
+    for (const [width, height, suffix] of [[390, 844, ''], [844, 390, '-sideways']]) {
+      await this.driver.resize(width, height);
+      await until(async () => (await this.driver.evaluate(viewport)).width === width, `a ${width}x${height} view`);
+      assert.deepEqual(await this.driver.evaluate(reachedAtCentre, selectors),
+        Object.fromEntries(selectors.map((selector) => [selector, 'reached'])),
+        `${name}${suffix}: each part on screen and uncovered`);
+      await this.screenshot(`${name}${suffix}`);
+    }
+    await this.driver.resize(390, 844);
+    await until(async () => (await this.driver.evaluate(viewport)).width === 390, 'the phone upright again');
   }
 
   async expectNoErrors() {
@@ -212,6 +230,16 @@ async function teamATurn(party) {
   });
   await player.expectShown(['basla'], ['start_time', 'stopButton']);
   assert.deepEqual((await player.startedSince(played, lengths)).map((start) => start.clip), ['dogru_ses']);
+  await expectPointShown(party, `${teams[0]} = 1`);
+}
+
+// A point shows on screen for a moment, with a short buzz, and then goes.
+async function expectPointShown({ driver, player }, scoreLine) {
+  await until(async () => (await driver.evaluate(pointFlash)).opacity > 0.9, 'the point on screen', { timeout: 1500 });
+  assert.equal((await driver.evaluate(pointFlash)).text, scoreLine, 'the team and its new score');
+  await until(async () => (await driver.evaluate(pointFlash)).opacity === 0, 'the point gone again', { timeout: 3000 });
+  const { buzzes } = await player.recorded();
+  assert.ok(buzzes.some((ms) => ms > 0 && ms <= 100), `a short buzz for the point, among ${buzzes}`);
 }
 
 // Just after a tick the thread is kept busy past two more: both run the moment it is
@@ -257,6 +285,7 @@ async function teamBTurnAndTheAd({ driver, player, teams }) {
   await sleep(1000);
   await player.tap('dogru');
   await player.expectTexts({ Bpuan: `${teams[1]} = 1`, team_name: teams[0] });
+  assert.equal((await driver.evaluate(pointFlash)).text, `${teams[1]} = 1`, 'team B\'s point shown');
   await until(() => driver.shown('[data-ad="interstitial"]'), 'the interstitial');
   assert.match(await driver.evaluate(textOf, '[data-ad="text"]'), /TEST/);
   assert.ok(await driver.evaluate(pictureShows, '[data-ad="image"]'), 'the creative\'s picture shows');
@@ -264,6 +293,7 @@ async function teamBTurnAndTheAd({ driver, player, teams }) {
   await driver.tap('[data-ad="close"]');
   assert.equal(await driver.shown('[data-ad="interstitial"]'), false);
   await player.expectShown(['basla'], []);
+  await sleep(handOverMs);
 }
 
 // Team A's turn runs to its time-up: every tick on its second by the page's clock,
@@ -275,8 +305,17 @@ async function turnToTimeUp({ driver, player, engine, teams, lengths }) {
   const played = await player.startCount();
   const wallStart = performance.now();
   await player.tap('GameStart');
-  await until(() => player.shown('dialog_panel'), 'the time-up', { timeout: (turnSeconds + 20) * 1000 });
+  const film = await player.text('film_isim');
+  const calm = await driver.evaluate(clockLook, field('time_text'));
+  await until(async () => Number(await player.text('time_text')) <= 4, 'the last seconds', { timeout: (turnSeconds + 20) * 1000 });
+  const warning = await driver.evaluate(clockLook, field('time_text'));
+  await until(() => player.shown('dialog_panel'), 'the time-up', { timeout: 20_000 });
   const wallSeconds = (performance.now() - wallStart) / 1000;
+  assert.deepEqual([calm.warning, warning.warning], [false, true], 'the last seconds change the clock\'s look');
+  assert.notEqual(warning.color, calm.color, 'the clock\'s colour in its last seconds');
+  assert.equal(await driver.evaluate(textOf, `${field('dialog_panel')} [data-text-of]`), film,
+    'the time-up names the film that was being acted');
+  assert.equal(await driver.shown(`${field('dialog_panel')} [data-text-of]`), true);
   const turnStart = await player.tapTime('GameStart');
   const ticks = await player.ticksSince(turnStart);
   const labels = Array.from({ length: turnSeconds }, (_, index) => String(turnSeconds - 1 - index));
@@ -305,11 +344,12 @@ async function turnToTimeUp({ driver, player, engine, teams, lengths }) {
   await player.expectShown(['basla'], ['dialog_panel']);
 }
 
+// The score panel covers nothing of the hand-over, upright or sideways.
 async function scores({ player, teams }) {
   await player.tap('skor');
   await player.expectShown(['skor_panel'], []);
   await player.expectTexts({ Apuan: `${teams[0]} = 1`, Bpuan: `${teams[1]} = 1` });
-  await player.screenshot('game-scores');
+  await player.expectUncoveredBothWays(handOverParts, 'game-scores');
   await player.tap('skor');
   await player.expectShown([], ['skor_panel']);
 }
@@ -319,6 +359,8 @@ async function scores({ player, teams }) {
 async function leaveMidTurn({ driver, player, lengths }) {
   await player.tap('GameStart');
   await sleep(1500);
+  await player.tap('skor');
+  await player.expectUncoveredBothWays(turnParts, 'game-running-scores');
   await player.tap('mainMenu');
   await until(() => driver.shown(op('oyun')), 'the menu');
   assert.equal(await driver.shown('[data-screen="oyun"]'), false);

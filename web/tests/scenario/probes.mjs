@@ -21,8 +21,14 @@ export function recordPolicyViolations() {
 // from its first buffer on.
 export function installRecorders() {
   if (window.__played) return;
-  const record = { errors: [], starts: [], resumes: 0, ticks: [], taps: [] };
+  const record = { errors: [], starts: [], resumes: 0, ticks: [], taps: [], buzzes: [] };
   window.__played = record;
+  // Every buzz the page asks for, in engines with vibration and without (where the
+  // page asks only once it sees the method).
+  Object.defineProperty(navigator, 'vibrate', {
+    configurable: true,
+    value: (milliseconds) => { record.buzzes.push(milliseconds); return true; },
+  });
   addEventListener('error', (event) => record.errors.push(`error: ${event.message}`));
   addEventListener('unhandledrejection', (event) => record.errors.push(`rejection: ${event.reason}`));
   const consoleError = console.error;
@@ -71,7 +77,7 @@ export function installRecorders() {
 
 // The errors include the policy's reports since the page began.
 export function recorded() {
-  const { errors, starts, resumes, ticks, taps } = window.__played;
+  const { errors, starts, resumes, ticks, taps, buzzes } = window.__played;
   const violations = window.__policyViolations ?? ['the policy\'s reports were not recorded from the first byte'];
   return {
     errors: [...errors, ...violations],
@@ -79,6 +85,7 @@ export function recorded() {
     resumes,
     ticks,
     taps,
+    buzzes,
     now: performance.now(),
   };
 }
@@ -198,4 +205,38 @@ export async function policyInForce() {
   script.remove();
   styled.remove();
   return { policy, took, cited: [...cited].sort() };
+}
+
+// The point shown for a moment: its text, and how visible it is now (0 when gone).
+export function pointFlash() {
+  const flash = document.querySelector('[data-screen="oyun"] [data-point-flash]');
+  return { text: flash.textContent.replace(/[\u2066-\u2069]/g, ''), opacity: Number(getComputedStyle(flash).opacity) };
+}
+
+// The clock's look: whether it is marked as in its last seconds, and its colour.
+export function clockLook(selector) {
+  const clock = document.querySelector(selector);
+  return { warning: clock.hasAttribute('data-warning'), color: getComputedStyle(clock).color };
+}
+
+// What a turn needs in sight and within reach, and what the hand-over between turns does.
+export const turnParts = [
+  '[data-field="time_text"]', '[data-field="team_name"]', '[data-field="pas_isim"]', '[data-field="stopButton"]',
+  '[data-op="pas"]', '[data-op="dogru"]', '[data-field="randomImage"]', '[data-field="film_isim"]',
+];
+export const handOverParts = ['[data-field="time_text"]', '[data-field="team_name"]', '[data-field="pas_isim"]', '[data-op="GameStart"]'];
+
+// For each selector on the game screen: whether it lies wholly on screen and a finger at
+// its centre reaches it (nothing painted over it).
+export function reachedAtCentre(selectors) {
+  const screen = document.querySelector('[data-screen="oyun"]');
+  return Object.fromEntries(selectors.map((selector) => {
+    const element = screen.querySelector(selector);
+    const box = element.getBoundingClientRect();
+    const onScreen = box.width > 0 && box.top >= 0 && box.left >= 0 &&
+      box.bottom <= innerHeight + 0.5 && box.right <= innerWidth + 0.5;
+    const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+    const reached = hit !== null && (element === hit || element.contains(hit));
+    return [selector, onScreen && reached ? 'reached' : `${onScreen ? 'covered by' : 'off screen,'} ${hit?.outerHTML.slice(0, 60)}`];
+  }));
 }
