@@ -5,7 +5,7 @@
 // "Pas" looks and says so, the hand-over shows whose turn it is, and no state scrolls
 // the page.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { after, before, describe, test } from 'node:test';
 import {
   adOverlay, field, handOverMs, op, openGame, playUntilAd, runSeconds, saveSettings, startSite, startTurn, text,
   toGame,
@@ -197,102 +197,104 @@ async function teamBToTheAd(page) {
   if (!await adOverlay(page).isVisible()) assert.equal(await playUntilAd(page, 5), true, 'the test ad shows');
 }
 
-// What a player meets in every state, at one size.
-for (const size of sizes) {
-  test(`${size.name} (${size.width}x${size.height}): every state fits, reads and covers nothing a turn needs`, async () => {
-    const game = await openAt(size);
-    const { page } = game;
-    const scratch = await game.context.newPage();
-    const where = (state) => `${size.width}x${size.height} ${state}`;
+// What a player meets in every state, at one size; a few sizes at a time.
+describe('every state at every size', { concurrency: 4 }, () => {
+  for (const size of sizes) {
+    test(`${size.name} (${size.width}x${size.height}): every state fits, reads and covers nothing a turn needs`, async () => {
+      const game = await openAt(size);
+      const { page } = game;
+      const scratch = await game.context.newPage();
+      const where = (state) => `${size.width}x${size.height} ${state}`;
 
-    await assertNoScroll(page, where('menu'));
-    await assertContrast(page, scratch, where('menu'));
-    await op(page, 'bilgi').tap();
-    await assertNoScroll(page, where('about'));
-    assert.equal(await op(page, 'ana_menu').evaluate((button) => {
-      const box = button.getBoundingClientRect();
-      return box.bottom <= innerHeight && box.top >= 0;
-    }), true, `${where('about')}: "Geri" on screen`);
-    await assertContrast(page, scratch, where('about'));
-    await op(page, 'ana_menu').tap();
-    await saveSettings(page, { passes: 1, ...teams });
-    await op(page, 'ayar').tap();
-    await assertNoScroll(page, where('settings'));
-    assert.equal(await op(page, 'kaydet').evaluate((button) => {
-      const box = button.getBoundingClientRect();
-      return box.bottom <= innerHeight && box.top >= 0;
-    }), true, `${where('settings')}: "Kaydet" on screen`);
-    await op(page, 'kaydet').tap();
+      await assertNoScroll(page, where('menu'));
+      await assertContrast(page, scratch, where('menu'));
+      await op(page, 'bilgi').tap();
+      await assertNoScroll(page, where('about'));
+      assert.equal(await op(page, 'ana_menu').evaluate((button) => {
+        const box = button.getBoundingClientRect();
+        return box.bottom <= innerHeight && box.top >= 0;
+      }), true, `${where('about')}: "Geri" on screen`);
+      await assertContrast(page, scratch, where('about'));
+      await op(page, 'ana_menu').tap();
+      await saveSettings(page, { passes: 1, ...teams });
+      await op(page, 'ayar').tap();
+      await assertNoScroll(page, where('settings'));
+      assert.equal(await op(page, 'kaydet').evaluate((button) => {
+        const box = button.getBoundingClientRect();
+        return box.bottom <= innerHeight && box.top >= 0;
+      }), true, `${where('settings')}: "Kaydet" on screen`);
+      await op(page, 'kaydet').tap();
 
-    await toGame(page);
-    await assertNoScroll(page, where('between turns'));
-    await assertHandOver(page, where('between turns'));
-    await assertContrast(page, scratch, where('between turns'));
-    await assertReached(page, handOverNeeds, where('between turns'));
+      await toGame(page);
+      await assertNoScroll(page, where('between turns'));
+      await assertHandOver(page, where('between turns'));
+      await assertContrast(page, scratch, where('between turns'));
+      await assertReached(page, handOverNeeds, where('between turns'));
 
-    await startTurn(page);
-    const ready = await passLook(page);
-    assert.equal(ready.spent, null, 'a pass left: Pas ready');
-    await assertNoScroll(page, where('turn'));
-    await assertReached(page, turnNeeds, where('turn'));
-    await assertClockOnOneLine(page, where('turn'));
-    await assertAnswersApart(page, where('turn'));
-    await assertContrast(page, scratch, where('turn'));
+      await startTurn(page);
+      const ready = await passLook(page);
+      assert.equal(ready.spent, null, 'a pass left: Pas ready');
+      await assertNoScroll(page, where('turn'));
+      await assertReached(page, turnNeeds, where('turn'));
+      await assertClockOnOneLine(page, where('turn'));
+      await assertAnswersApart(page, where('turn'));
+      await assertContrast(page, scratch, where('turn'));
 
-    await op(page, 'pas').tap();
-    const spent = await passLook(page);
-    assert.deepEqual({ spent: spent.spent, described: spent.described }, { spent: 'true', described: 'PAS HAKKI = 0' },
-      `${where('no passes left')}: Pas says it is spent`);
-    assert.notEqual(spent.background, ready.background, `${where('no passes left')}: Pas looks spent`);
-    await assertContrast(page, scratch, where('no passes left'));
+      await op(page, 'pas').tap();
+      const spent = await passLook(page);
+      assert.deepEqual({ spent: spent.spent, described: spent.described }, { spent: 'true', described: 'PAS HAKKI = 0' },
+        `${where('no passes left')}: Pas says it is spent`);
+      assert.notEqual(spent.background, ready.background, `${where('no passes left')}: Pas looks spent`);
+      await assertContrast(page, scratch, where('no passes left'));
 
-    await op(page, 'skor').tap();
-    if (scoresFit(size)) {
-      await assertNoScroll(page, where('turn with scores'));
-      await assertReached(page, turnNeeds, where('turn with scores'));
-      await assertContrast(page, scratch, where('turn with scores'));
-    }
-    await runSeconds(page, 175);
-    assert.equal(await text(page, 'time_text'), '4');
-    assert.equal(await field(page, 'time_text').getAttribute('data-warning'), '', 'the last seconds are marked');
-    await assertClockOnOneLine(page, where('last seconds'));
-    await op(page, 'skor').tap();
+      await op(page, 'skor').tap();
+      if (scoresFit(size)) {
+        await assertNoScroll(page, where('turn with scores'));
+        await assertReached(page, turnNeeds, where('turn with scores'));
+        await assertContrast(page, scratch, where('turn with scores'));
+      }
+      await runSeconds(page, 175);
+      assert.equal(await text(page, 'time_text'), '4');
+      assert.equal(await field(page, 'time_text').getAttribute('data-warning'), '', 'the last seconds are marked');
+      await assertClockOnOneLine(page, where('last seconds'));
+      await op(page, 'skor').tap();
 
-    await op(page, 'stop').tap();
-    await assertNoScroll(page, where('paused'));
-    await assertContrast(page, scratch, where('paused'));
-    await op(page, 'againPlay').tap();
-    await runSeconds(page, 5);
-    assert.equal(await field(page, 'dialog_panel').isVisible(), true, 'the time-up');
-    await assertNoScroll(page, where('time-up'));
-    await assertContrast(page, scratch, where('time-up'));
-    await assertHandOver(page, where('time-up'));
-    assert.equal((await passLook(page)).spent, null, `${where('time-up')}: the passes reset, Pas ready again`);
-    assert.equal((await passLook(page)).background, ready.background, `${where('time-up')}: Pas looks ready again`);
-    await page.clock.runFor(handOverMs);
+      await op(page, 'stop').tap();
+      await assertNoScroll(page, where('paused'));
+      await assertContrast(page, scratch, where('paused'));
+      await op(page, 'againPlay').tap();
+      await runSeconds(page, 5);
+      assert.equal(await field(page, 'dialog_panel').isVisible(), true, 'the time-up');
+      await assertNoScroll(page, where('time-up'));
+      await assertContrast(page, scratch, where('time-up'));
+      await assertHandOver(page, where('time-up'));
+      assert.equal((await passLook(page)).spent, null, `${where('time-up')}: the passes reset, Pas ready again`);
+      assert.equal((await passLook(page)).background, ready.background, `${where('time-up')}: Pas looks ready again`);
+      await page.clock.runFor(handOverMs);
 
-    await op(page, 'devam_et').tap();
-    await op(page, 'skor').tap();
-    if (scoresFit(size)) {
-      await assertNoScroll(page, where('between turns with scores'));
-      await assertReached(page, handOverNeeds, where('between turns with scores'));
-      await assertContrast(page, scratch, where('between turns with scores'));
-      // The long name wraps before its "= N", never between them.
-      const ends = await field(page, 'Bpuan').evaluate((label) => {
-        const node = label.firstChild;
-        const at = node.textContent.lastIndexOf(' = ');
-        const top = (from, to) => { const range = document.createRange(); range.setStart(node, from); range.setEnd(node, to); return range.getClientRects()[0].top; };
-        return { nameEnd: top(at - 1, at), score: top(node.textContent.length - 1, node.textContent.length) };
-      });
-      assert.equal(ends.score, ends.nameEnd, `${where('scores')}: "= N" on the line of the name's end`);
-    }
-    await op(page, 'skor').tap();
+      await op(page, 'devam_et').tap();
+      await op(page, 'skor').tap();
+      if (scoresFit(size)) {
+        await assertNoScroll(page, where('between turns with scores'));
+        await assertReached(page, handOverNeeds, where('between turns with scores'));
+        await assertContrast(page, scratch, where('between turns with scores'));
+        // The long name wraps before its "= N", never between them.
+        const ends = await field(page, 'Bpuan').evaluate((label) => {
+          const node = label.firstChild;
+          const at = node.textContent.lastIndexOf(' = ');
+          const top = (from, to) => { const range = document.createRange(); range.setStart(node, from); range.setEnd(node, to); return range.getClientRects()[0].top; };
+          return { nameEnd: top(at - 1, at), score: top(node.textContent.length - 1, node.textContent.length) };
+        });
+        assert.equal(ends.score, ends.nameEnd, `${where('scores')}: "= N" on the line of the name's end`);
+      }
+      await op(page, 'skor').tap();
 
-    await teamBToTheAd(page);
-    await assertContrast(page, scratch, where('interstitial'));
-    await game.close();
-  });
-}
+      await teamBToTheAd(page);
+      await assertContrast(page, scratch, where('interstitial'));
+      await game.close();
+    });
+  }
+});
 
 // Quick taps 150 ms apart by the page's clock (which stamps the page's events): the
 // later ones land where the next control comes.
@@ -304,34 +306,35 @@ async function tapsAt(page, locator, count = 2) {
   }
 }
 
-for (const size of sizes) {
-  test(`${size.name} (${size.width}x${size.height}): a double or triple tap on "Devam" or "Kapat" starts no turn; "Pas, Pas" counts twice`, async () => {
-    const game = await openAt(size);
-    const { page } = game;
-    await saveSettings(page, { passes: 3 });
-    await page.clock.runFor(handOverMs);
-    await toGame(page);
-    await startTurn(page);
-    await tapsAt(page, op(page, 'pas'));
-    assert.equal(await text(page, 'pas_isim'), 'PAS HAKKI = 1', 'both quick taps on Pas count');
+describe('quick taps at every size', { concurrency: 4 }, () => {
+  for (const size of sizes) {
+    test(`${size.name} (${size.width}x${size.height}): a double or triple tap on "Devam" or "Kapat" starts no turn; "Pas, Pas" counts twice`, async () => {
+      const game = await openAt(size);
+      const { page } = game;
+      await saveSettings(page, { passes: 3 });
+      await page.clock.runFor(handOverMs);
+      await toGame(page);
+      await startTurn(page);
+      await tapsAt(page, op(page, 'pas'));
+      assert.equal(await text(page, 'pas_isim'), 'PAS HAKKI = 1', 'both quick taps on Pas count');
 
-    await runSeconds(page, 180);
-    assert.equal(await field(page, 'dialog_panel').isVisible(), true, 'the time-up');
-    await tapsAt(page, op(page, 'devam_et'), 3);
-    assert.deepEqual([await field(page, 'basla').isVisible(), await field(page, 'start_time').isVisible()], [true, false],
-      'neither the second nor the third tap on "Devam" starts a turn');
-    await page.clock.runFor(handOverMs);
-    await page.clock.runFor(handOverMs);
-    await teamBToTheAd(page);
-    await tapsAt(page, page.locator('[data-ad="close"]'), 3);
-    assert.equal(await adOverlay(page).isVisible(), false, 'the ad closed');
-    assert.deepEqual([await field(page, 'basla').isVisible(), await field(page, 'start_time').isVisible()], [true, false],
-      'neither the second nor the third tap on "Kapat" starts a turn');
-    await page.clock.runFor(handOverMs);
-    await startTurn(page);
-    await game.close();
-  });
-}
+      await runSeconds(page, 180);
+      assert.equal(await field(page, 'dialog_panel').isVisible(), true, 'the time-up');
+      await tapsAt(page, op(page, 'devam_et'), 3);
+      assert.deepEqual([await field(page, 'basla').isVisible(), await field(page, 'start_time').isVisible()], [true, false],
+        'neither the second nor the third tap on "Devam" starts a turn');
+      await page.clock.runFor(handOverMs);
+      await page.clock.runFor(handOverMs);
+      await teamBToTheAd(page);
+      await tapsAt(page, page.locator('[data-ad="close"]'), 3);
+      assert.equal(await adOverlay(page).isVisible(), false, 'the ad closed');
+      assert.deepEqual([await field(page, 'basla').isVisible(), await field(page, 'start_time').isVisible()], [true, false],
+        'neither the second nor the third tap on "Kapat" starts a turn');
+      await startTurn(page);
+      await game.close();
+    });
+  }
+});
 
 // The control a touch began on is the only one it may reach: a dialog that came up under
 // a finger pressed on "Doğru" takes nothing from that touch, even where the engine sends
