@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 import {
-  closeAdIfShown, field, op, openGame, runSeconds, screenshot, shown, startSite, startTurn, text, toGame,
+  closeAdIfShown, field, handOverMs, op, openGame, runSeconds, screenshot, shown, startSite, startTurn, text, toGame,
 } from './harness.mjs';
 
 let site;
@@ -103,6 +103,7 @@ test('a DOM call that throws once during "Başla" is reported, and the game play
   await op(page, 'againPlay').tap();
   await runSeconds(page, 0.05);
   assert.equal(await text(page, 'time_text'), '176', 'the resume costs its second');
+  await page.clock.runFor(handOverMs);  // a moment after the pause's dialog closed
   await op(page, 'pas').tap();
   await op(page, 'dogru').tap();
   assert.equal(await text(page, 'Bpuan'), 'B = 1');
