@@ -15,7 +15,13 @@ export async function launchChromium() {
   return {
     goto: (url) => page.goto(url),
     reload: () => page.reload(),
-    tap: (selector) => page.locator(selector).tap(),
+    // A spent control (aria-disabled) still takes a tap, as on a phone; Playwright
+    // would wait for it to be enabled.
+    tap: async (selector) => {
+      const control = page.locator(selector);
+      await control.waitFor();
+      await control.tap({ force: await control.getAttribute('aria-disabled') === 'true' });
+    },
     select: (selector, index) => page.locator(selector).selectOption({ index }),
     fill: (selector, text) => page.locator(selector).fill(text),
     shown: (selector) => page.locator(selector).isVisible(),
