@@ -10,7 +10,7 @@ WebApp::WebApp(std::string ad_server_url)
       stage_(audio_, [this](const engine::Control& control,
                             const emscripten::val& event) { OnTap(control, event); }),
       clock_([this](double now) {
-        const next = engine_.Wake(now);
+        const auto next = engine_.Wake(now);
         feedback_.Update();
         return next;
       }),

@@ -305,6 +305,7 @@ async function turnToTimeUp({ driver, player, engine, teams, lengths }) {
   const played = await player.startCount();
   const wallStart = performance.now();
   await player.tap('GameStart');
+  await until(() => player.shown('start_time'), 'the turn on show');
   const film = await player.text('film_isim');
   const calm = await driver.evaluate(clockLook, field('time_text'));
   await until(async () => Number(await player.text('time_text')) <= 4, 'the last seconds', { timeout: (turnSeconds + 20) * 1000 });
