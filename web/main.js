@@ -1,10 +1,41 @@
 // Starts the game's WebAssembly module and, on a secure origin, the offline cache.
 // Until the game has started, the page says so (aria-busy on <body>, which the game
-// clears) and its controls do nothing; a start that fails is reported.
-import createGame from './charades.js';
+// clears) and its controls do nothing; a start that fails, or has not finished after a
+// few seconds, says so and offers a retry.
 
-createGame().catch((error) => {
+// A start on a slow line takes a second or two; past this it has failed or stalled.
+const startPatienceMs = 6000;
+const startFailure = document.querySelector('[data-start-failure]');
+
+// No longer busy, so screen readers take the message; the game may still start late,
+// which takes the message away.
+function showStartFailure() {
+  if (!document.body.hasAttribute('aria-busy') || !startFailure.hidden) return;
+  document.body.setAttribute('aria-busy', 'false');
+  startFailure.hidden = false;
+  startFailure.querySelector('button').focus();
+  new MutationObserver((changes, observer) => {
+    if (document.body.hasAttribute('aria-busy')) return;
+    startFailure.hidden = true;
+    observer.disconnect();
+  }).observe(document.body, { attributes: true, attributeFilter: ['aria-busy'] });
+}
+
+// The game's own files fetched past every cache (the worker's and the browser's), so
+// the next start gets fresh copies; then the page starts again.
+async function retryStart() {
+  const signal = AbortSignal.timeout(startPatienceMs);
+  await Promise.allSettled(['charades.js', 'charades.wasm'].map(
+    async (file) => (await fetch(file, { cache: 'reload', signal })).arrayBuffer()));
+  location.reload();
+}
+
+startFailure.querySelector('button').addEventListener('click', retryStart, { once: true });
+setTimeout(showStartFailure, startPatienceMs);
+// Imported here rather than at the top, so that a module that fails to load is reported too.
+import('./charades.js').then(({ default: createGame }) => createGame()).catch((error) => {
   console.error('Film Tahmin could not start:', error);
+  showStartFailure();
 });
 
 if ('serviceWorker' in navigator) {

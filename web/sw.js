@@ -7,18 +7,58 @@ import { addPlugins, cleanupOutdatedCaches, getCacheKeyForURL, precacheAndRoute 
 
 setCacheNameDetails({ prefix: 'film-tahmin' });
 
-// A file is fetched under its revisioned address, which a host may cache for good.
+const manifest = self.__WB_MANIFEST;
+
+// Each file's SHA-256 as the build wrote it, by its plain address; the page is
+// index.html under any query.
+const integrities = new Map(manifest.map(({ url, integrity }) => [new URL(url, self.location).href, integrity]));
+
+function integrityOf(request) {
+  const url = new URL(request.url);
+  url.search = '';
+  url.hash = '';
+  if (url.pathname.endsWith('/')) url.pathname += 'index.html';
+  return integrities.get(url.href);
+}
+
+async function digest(response) {
+  const hash = new Uint8Array(await crypto.subtle.digest('SHA-256', await response.clone().arrayBuffer()));
+  return `sha256-${btoa(String.fromCharCode(...hash))}`;
+}
+
+// Whether a copy is the build's file: a captive portal's page, an error page or a cut
+// download is not, whatever its status.
+async function isBuildsCopy(request, response) {
+  return response.status === 200 && await digest(response) === integrityOf(request);
+}
+
 addPlugins([{
+  // A file is fetched under its revisioned address, which a host may cache for good.
   requestWillFetch: async ({ request }) => {
     const revisioned = getCacheKeyForURL(request.url);
     if (!revisioned || revisioned === request.url) return request;
     return new Request(revisioned, { cache: request.cache, credentials: request.credentials });
   },
+  // A wrong copy is never kept (on install the worker then fails, and installs again on
+  // the next visit).
+  cacheWillUpdate: async ({ request, response }) => (await isBuildsCopy(request, response) ? response : null),
+  // A kept copy that has gone bad is dropped before it is served, and Workbox fetches
+  // the file again and keeps it once it checks out. A page that asks past every cache
+  // (`cache: 'reload'`, the retry of a failed start) gets the network's copy, which
+  // replaces the kept one when it checks out.
+  cachedResponseWillBeUsed: async ({ cacheName, request, cachedResponse, event }) => {
+    if (!cachedResponse) return null;
+    const asked = event?.request;
+    if (asked && asked.cache === 'reload' && asked.mode !== 'navigate') return null;
+    if (await isBuildsCopy(request, cachedResponse)) return cachedResponse;
+    await (await caches.open(cacheName)).delete(request);
+    return null;
+  },
 }]);
 
 // `/`, `/index.html` and either with a query (a home-screen start, a shared link) are
 // all the page; no file of the game depends on its query.
-precacheAndRoute(self.__WB_MANIFEST, { directoryIndex: 'index.html', ignoreURLParametersMatching: [/./] });
+precacheAndRoute(manifest, { directoryIndex: 'index.html', ignoreURLParametersMatching: [/./] });
 cleanupOutdatedCaches();
 
 // No skipWaiting: a new version waits until every page of the old one has closed, so

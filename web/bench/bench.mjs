@@ -39,7 +39,7 @@ function printSizes() {
     .filter((name) => /\.(css|woff2)$/.test(name)).map((name) => `assets/fonts/${name}`);
   const shellBytes = shell.reduce((sum, file) => sum + gzipSize(file), 0);
   const fontBytes = fonts.reduce((sum, file) => sum + gzipSize(file), 0);
-  const films = fs.readdirSync(path.join(dist, 'assets/films')).map((name) => `assets/films/${name}`);
+  const films = fs.readdirSync(path.join(dist, 'assets/films')).filter((name) => name.endsWith('.svg')).map((name) => `assets/films/${name}`);
   const filmBytes = films.map(gzipSize);
   console.log('Files of the build, gzip');
   for (const file of shell) console.log(`  ${file.padEnd(22)} ${kb(gzipSize(file))}`);

@@ -1,7 +1,9 @@
 // Writes the site's service worker: web/sw.js bundled with the Workbox modules it
 // imports (nothing loads from elsewhere) and Workbox's manifest of every file of the
-// site with the revision of its content.
+// site with the revision of its content and its SHA-256, which the worker checks each
+// copy against before it keeps or serves it.
 //   node tools/build-service-worker.mjs <dist dir>
+import crypto from 'node:crypto';
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
@@ -17,11 +19,20 @@ const source = fileURLToPath(new URL('../sw.js', import.meta.url));
 const licence = fs.readFileSync(createRequire(import.meta.url).resolve('workbox-precaching/LICENSE'), 'utf8');
 const banner = `/*! Workbox (workbox-core, workbox-precaching and the modules they use)\n${licence.trim()}\n*/`;
 
+// In the form of subresource integrity, which the worker's own fetches carry as well.
+function integrity(file) {
+  return `sha256-${crypto.createHash('sha256').update(fs.readFileSync(file)).digest('base64')}`;
+}
+
 export async function buildServiceWorker(distDir) {
   const { manifestEntries, count, size, warnings } = await getManifest({
     globDirectory: distDir,
     globPatterns: ['**/*'],
-    globIgnores: ['ads/**', 'sw.js'],  // the ad server's; the worker itself
+    // The ad server's; the worker itself; the Brotli copies a host may send instead.
+    globIgnores: ['ads/**', 'sw.js', '**/*.br'],
+    manifestTransforms: [(entries) => ({
+      manifest: entries.map((entry) => ({ ...entry, integrity: integrity(path.join(distDir, entry.url)) })),
+    })],
   });
   if (warnings.length > 0) throw new Error(warnings.join('\n'));
   const bundle = await rollup({

@@ -13,7 +13,7 @@ export async function launchChromium() {
     if (message.type() === 'error') errors.push(`console: ${message.text()}`);
   });
   return {
-    goto: (url) => page.goto(url),
+    goto: (url, options) => page.goto(url, options),
     reload: () => page.reload(),
     // A spent control (aria-disabled) still takes a tap, as on a phone; Playwright
     // would wait for it to be enabled.

@@ -20,7 +20,7 @@ export async function launchFirefox({ prefs = {} } = {}) {
     if (message.type() === 'error') errors.push(`console: ${message.text()}`);
   });
   return {
-    goto: (url) => page.goto(url),
+    goto: (url, options) => page.goto(url, options),
     reload: () => page.reload(),
     tap: async (selector) => (await page.waitForSelector(selector, { visible: true })).tap(),
     // A <select>'s options carry no value, so each one's value is its text.

@@ -1,0 +1,257 @@
+// What the tests of failed starts share in every engine: the built site with a fault on
+// the game's module when a test asks for one (or no network at all), and the checks: a
+// start that fails or stalls says so and its retry starts the game; a wrong copy of the
+// module is never kept for offline play, and a kept copy gone bad is replaced.
+import assert from 'node:assert/strict';
+import crypto from 'node:crypto';
+import fs from 'node:fs';
+import path from 'node:path';
+import { setTimeout as sleep } from 'node:timers/promises';
+import { startStaticServer } from '../tools/StaticServer.mjs';
+import { distDir } from './harness.mjs';
+
+const modulePath = '/charades.wasm';
+const moduleBytes = fs.readFileSync(path.join(distDir, 'charades.wasm'));
+const moduleDigest = crypto.createHash('sha256').update(moduleBytes).digest('hex');
+const portalPage = '<!doctype html><html lang="tr"><title>Giriş</title><p>İnternete bağlanmak için giriş yapın.</p></html>';
+
+// Each way the module can fail to arrive, as the server answers its request. `held`
+// keeps the requests left unanswered, which the site ends when it closes.
+export const faults = {
+  'a server error': (response) => {
+    response.writeHead(500, { 'Content-Type': 'text/plain' });
+    response.end('Internal Server Error');
+  },
+  // A captive portal's page, which a browser may even keep for ten minutes.
+  'an HTML page with status 200': (response) => {
+    response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8', 'Cache-Control': 'max-age=600' });
+    response.end(portalPage);
+  },
+  'a body cut off half way': (response) => {
+    response.writeHead(200, { 'Content-Type': 'application/wasm', 'Content-Length': moduleBytes.length });
+    response.write(moduleBytes.subarray(0, moduleBytes.length / 2), () => response.destroy());
+  },
+  'no answer at all': (response, held) => { held.add(response); },
+};
+
+// `fail(answer, { revisioned })` answers the module's requests with a fault (only the
+// service worker's, under their revisioned address, when `revisioned`); `heal()` serves
+// it again; `goOffline()` and `goOnline()` drop every connection or stop doing so.
+export async function startFaultySite() {
+  let fault = null;
+  let offline = false;
+  const held = new Set();
+  const requests = [];
+  const server = await startStaticServer({
+    root: distDir,
+    host: '127.0.0.1',
+    port: 0,
+    intercept(request, response) {
+      requests.push(request.url);
+      if (offline) {
+        request.socket.destroy();
+        return true;
+      }
+      const address = new URL(request.url, 'http://site');
+      if (!fault || address.pathname !== modulePath) return false;
+      if (fault.revisioned && !address.searchParams.has('__WB_REVISION__')) return false;
+      fault.answer(response, held);
+      return true;
+    },
+  });
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    requests,
+    fail: (answer, { revisioned = false } = {}) => { fault = { answer, revisioned }; },
+    heal: () => { fault = null; },
+    goOffline: () => { offline = true; },
+    goOnline: () => { offline = false; },
+    async close() {
+      for (const response of held) response.destroy();
+      server.closeAllConnections();
+      await new Promise((resolve) => server.close(resolve));
+    },
+  };
+}
+
+// Waits until `check` holds in the page, across the page's reloads.
+async function until(driver, check, what, argument) {
+  const deadline = Date.now() + 30_000;
+  for (;;) {
+    try {
+      if (await driver.evaluate(check, argument)) return;
+    } catch {
+      // Between two documents: asked again in a moment.
+    }
+    assert.ok(Date.now() < deadline, `${what} never happened`);
+    await sleep(100);
+  }
+}
+
+const gameStarted = () => document.readyState !== 'loading' && !document.body.hasAttribute('aria-busy')
+  && document.querySelector('[data-start-failure]').hidden;
+
+const failureShown = () => {
+  const message = document.querySelector('[data-start-failure]');
+  return Boolean(message) && !message.hidden && message.getBoundingClientRect().height > 0;
+};
+
+async function untilStarted(driver) {
+  await until(driver, gameStarted, 'the start of the game');
+}
+
+// The game answers a tap once started: Oyna opens the game screen.
+async function assertPlayable(driver) {
+  await driver.tap('[data-op="oyun"]');
+  await until(driver, () => !document.querySelector('[data-field="basla"]').hidden, 'the game screen');
+}
+
+async function assertFailureReported(driver) {
+  await until(driver, failureShown, 'the start failure message');
+  const shown = await driver.evaluate(() => {
+    const message = document.querySelector('[data-start-failure]');
+    return {
+      alert: message.querySelector('[role="alert"]')?.textContent,
+      focused: document.activeElement?.textContent,
+      focusedIsInMessage: message.contains(document.activeElement),
+      busy: document.body.getAttribute('aria-busy'),
+    };
+  });
+  assert.deepEqual(shown, { alert: 'Oyun yüklenemedi.', focused: 'Tekrar dene', focusedIsInMessage: true, busy: 'false' });
+}
+
+const retry = (driver) => driver.tap('[data-start-failure] button');
+
+// The SHA-256 of the module as the service worker keeps it, or null when it keeps none.
+function keptModuleDigest(driver) {
+  return driver.evaluate(async (name) => {
+    for (const cacheName of await caches.keys()) {
+      const cache = await caches.open(cacheName);
+      for (const request of await cache.keys()) {
+        if (new URL(request.url).pathname.endsWith(name)) {
+          const bytes = await crypto.subtle.digest('SHA-256', await (await cache.match(request)).arrayBuffer());
+          return Array.from(new Uint8Array(bytes), (byte) => byte.toString(16).padStart(2, '0')).join('');
+        }
+      }
+    }
+    return null;
+  }, modulePath);
+}
+
+// The first worker's state once it has settled: 'activated', or 'redundant' when its
+// install failed. (Registering again, as the page does, waits for the registration's
+// worker, whenever the page registered it.)
+function workerOutcome(driver) {
+  return driver.evaluate(async () => {
+    const registration = await navigator.serviceWorker.register('sw.js');
+    const worker = registration.installing ?? registration.waiting ?? registration.active;
+    if (!worker) return 'redundant';
+    while (['installing', 'installed', 'activating'].includes(worker.state)) {
+      await new Promise((resolve) => worker.addEventListener('statechange', resolve, { once: true }));
+    }
+    return worker.state;
+  });
+}
+
+// A visit that stores the game, then a visit under the worker's control.
+async function visitAndStore(driver, site) {
+  await driver.goto(site.url, { waitUntil: 'domcontentloaded' });
+  await untilStarted(driver);
+  assert.equal(await workerOutcome(driver), 'activated');
+  await driver.reload();
+  await untilStarted(driver);
+  assert.equal(await driver.evaluate(() => Boolean(navigator.serviceWorker.controller)), true);
+}
+
+// Puts a captive portal's page in the worker's cache in place of the module.
+function spoilKeptModule(driver) {
+  return driver.evaluate(async ({ name, page }) => {
+    for (const cacheName of await caches.keys()) {
+      const cache = await caches.open(cacheName);
+      for (const request of await cache.keys()) {
+        if (new URL(request.url).pathname.endsWith(name)) {
+          await cache.put(request, new Response(page, { headers: { 'Content-Type': 'text/html' } }));
+        }
+      }
+    }
+  }, { name: modulePath, page: portalPage });
+}
+
+// A start whose module fails to arrive (each fault above) says so; once the module is
+// served again, the retry starts the game, past any copy a cache kept.
+export async function checkFailedStart(launch, answer) {
+  const site = await startFaultySite();
+  const driver = await launch();
+  try {
+    site.fail(answer);
+    await driver.goto(site.url, { waitUntil: 'domcontentloaded' });
+    await assertFailureReported(driver);
+    site.heal();
+    const asked = site.requests.length;
+    await retry(driver);
+    await untilStarted(driver);
+    const askedAgain = site.requests.slice(asked).filter((url) => url.startsWith(modulePath));
+    assert.ok(askedAgain.length > 0, 'the retry fetched the module from the server');
+    await assertPlayable(driver);
+  } finally {
+    await driver.close();
+    await site.close();
+  }
+}
+
+// A captive portal that answers the worker's download of the module: that copy is not
+// kept (the install fails); the next visit online stores the game, which then plays offline.
+export async function checkPortalNotKept(launch) {
+  const site = await startFaultySite();
+  const driver = await launch();
+  try {
+    site.fail(faults['an HTML page with status 200'], { revisioned: true });
+    await driver.goto(site.url, { waitUntil: 'domcontentloaded' });
+    await untilStarted(driver);
+    assert.equal(await workerOutcome(driver), 'redundant');
+    assert.equal(await keptModuleDigest(driver), null, 'the portal\'s page was not kept');
+    site.heal();
+    await visitAndStore(driver, site);
+    assert.equal(await keptModuleDigest(driver), moduleDigest);
+    site.goOffline();
+    await driver.reload();
+    await untilStarted(driver);
+    await assertPlayable(driver);
+  } finally {
+    await driver.close();
+    await site.close();
+  }
+}
+
+// A kept module gone bad: the next visit starts all the same and keeps a good copy again.
+// Gone bad while a captive portal answers (which the browser's own cache keeps too, in
+// place of the copy it had), the start says so, and the retry once the portal has gone
+// repairs it. Then the game plays offline.
+export async function checkSpoiledCopyRepaired(launch, { portal }) {
+  const site = await startFaultySite();
+  const driver = await launch();
+  try {
+    await visitAndStore(driver, site);
+    await spoilKeptModule(driver);
+    assert.notEqual(await keptModuleDigest(driver), moduleDigest);
+    if (portal) {
+      site.fail(faults['an HTML page with status 200']);
+      await driver.evaluate((name) => fetch(name.slice(1), { cache: 'reload' }).then((response) => response.text()), modulePath);
+      await driver.reload();
+      await assertFailureReported(driver);
+      site.heal();
+      await retry(driver);
+    } else {
+      await driver.reload();
+    }
+    await untilStarted(driver);
+    assert.equal(await keptModuleDigest(driver), moduleDigest, 'the kept copy was repaired');
+    site.goOffline();
+    await driver.reload();
+    await untilStarted(driver);
+    await assertPlayable(driver);
+  } finally {
+    await driver.close();
+    await site.close();
+  }
+}
