@@ -1,6 +1,6 @@
 // axe-core finds no violation in any state a player meets: the menu with its settings
 // and about cards, the game before and during a turn, the scores, the pause, the
-// time-up and the interstitial.
+// time-up and the interstitial; and the message of a start that failed.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
@@ -73,3 +73,16 @@ for (const { name, reach } of states) {
     await game.close();
   });
 }
+
+test('axe-core finds no violation: a start that failed', async () => {
+  const game = await openGame(site, {
+    waitForStart: false,
+    allowFailedLoads: /\/(main|charades)\.js|\/charades\.wasm/,
+    beforeLoad: (page) => page.route('**/charades.wasm', (route) => route.fulfill({ status: 500, body: 'Internal Server Error' })),
+  });
+  const { page } = game;
+  await page.locator('[data-start-failure]').waitFor();
+  assert.deepEqual(await violations(page), []);
+  await screenshot(page, 'a11y-start-failed');
+  await game.close();
+});
