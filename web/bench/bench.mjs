@@ -145,7 +145,7 @@ async function measureLoads(browser, url, plainUrl) {
   const { cold, bytes } = await coldLoads(browser, url, 3);
   const { cold: plain } = await coldLoads(browser, plainUrl, 3);
   const warm = await warmLoads(browser, url);
-  console.log('Bytes a cold load of the menu transferred (gzip from the play server)');
+  console.log('Bytes a cold load of the menu transferred (as the play server sends them: Brotli copies, else gzip)');
   figure('shell (HTML, CSS, JS, wasm, manifest)', bytes.shell, kb, { atMost: 64 * 1024 });
   figure('shell with font', bytes.shell + bytes.font, kb, { atMost: 100 * 1024 });
   console.log(`  font ${kb(bytes.font)}, sounds ${kb(bytes.sounds)}, pictures ${kb(bytes.pictures)}, other ${kb(bytes.other)}`);

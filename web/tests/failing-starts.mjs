@@ -34,9 +34,9 @@ export const faults = {
   'no answer at all': (response, held) => { held.add(response); },
 };
 
-// `fail(answer, { revisioned })` answers the module's requests with a fault (only the
-// service worker's, under their revisioned address, when `revisioned`); `heal()` serves
-// it again; `goOffline()` and `goOnline()` drop every connection or stop doing so.
+// `fail(answer, { revisioned, file })` answers the requests for the module (or another
+// file) with a fault (only the service worker's, under their revisioned address, when
+// `revisioned`); `heal()` serves it again; `goOffline()` and `goOnline()` drop every connection or stop doing so.
 export async function startFaultySite() {
   let fault = null;
   let offline = false;
@@ -53,7 +53,7 @@ export async function startFaultySite() {
         return true;
       }
       const address = new URL(request.url, 'http://site');
-      if (!fault || address.pathname !== modulePath) return false;
+      if (!fault || address.pathname !== fault.file) return false;
       if (fault.revisioned && !address.searchParams.has('__WB_REVISION__')) return false;
       fault.answer(response, held);
       return true;
@@ -62,7 +62,7 @@ export async function startFaultySite() {
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
     requests,
-    fail: (answer, { revisioned = false } = {}) => { fault = { answer, revisioned }; },
+    fail: (answer, { revisioned = false, file = modulePath } = {}) => { fault = { answer, revisioned, file }; },
     heal: () => { fault = null; },
     goOffline: () => { offline = true; },
     goOnline: () => { offline = false; },
@@ -177,21 +177,21 @@ function spoilKeptModule(driver) {
   }, { name: modulePath, page: portalPage });
 }
 
-// A start whose module fails to arrive (each fault above) says so; once the module is
-// served again, the retry starts the game, past any copy a cache kept.
-export async function checkFailedStart(launch, answer) {
+// A start whose module (or its script) fails to arrive (each fault above) says so; once
+// it is served again, the retry starts the game, past any copy a cache kept.
+export async function checkFailedStart(launch, answer, { file = modulePath } = {}) {
   const site = await startFaultySite();
   const driver = await launch();
   try {
-    site.fail(answer);
+    site.fail(answer, { file });
     await driver.goto(site.url, { waitUntil: 'domcontentloaded' });
     await assertFailureReported(driver);
     site.heal();
     const asked = site.requests.length;
     await retry(driver);
     await untilStarted(driver);
-    const askedAgain = site.requests.slice(asked).filter((url) => url.startsWith(modulePath));
-    assert.ok(askedAgain.length > 0, 'the retry fetched the module from the server');
+    const askedAgain = site.requests.slice(asked).filter((url) => url.startsWith(file));
+    assert.ok(askedAgain.length > 0, 'the retry fetched the file from the server');
     await assertPlayable(driver);
   } finally {
     await driver.close();

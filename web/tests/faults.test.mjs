@@ -175,7 +175,7 @@ test('until the game has started the page says so and its controls do nothing', 
   await game.close();
 });
 
-test('a module that cannot start is reported, and the page stays starting', async () => {
+test('a module that cannot start is reported, the page says so, and the menu still does nothing', async () => {
   const game = await openGame(site, {
     waitForStart: false,
     beforeLoad: (page) => page.route('**/charades.wasm', (route) => route.fulfill({
@@ -186,7 +186,8 @@ test('a module that cannot start is reported, and the page stays starting', asyn
   await page.locator('[data-op="oyun"]').waitFor();
   for (let attempt = 0; attempt < 50 && game.errors.length === 0; attempt += 1) await sleep(100);
   assert.equal(takeErrors(game, 'Film Tahmin could not start:').length, 1);
-  assert.equal(await page.locator('body').getAttribute('aria-busy'), 'true');
+  await page.locator('[data-start-failure] [role="alert"]').filter({ hasText: 'Oyun yüklenemedi.' }).waitFor();
+  assert.equal(await page.locator('body').getAttribute('aria-busy'), 'false', 'no longer loading');
   await op(page, 'oyun').tap();
   assert.equal(await page.locator('[data-screen="oyun"]').isVisible(), false);
   await game.close();

@@ -9,6 +9,9 @@ for (const [name, answer] of Object.entries(faults)) {
   test(`a start whose module gets ${name} says so, and its retry starts the game`, () => checkFailedStart(launchFirefox, answer));
 }
 
+test('a start whose script gets a server error says so, and its retry starts the game',
+  () => checkFailedStart(launchFirefox, faults['a server error'], { file: '/charades.js' }));
+
 test('a captive portal\'s page is never kept for offline play', () => checkPortalNotKept(launchFirefox));
 
 test('a kept module gone bad is replaced on the next visit', () => checkSpoiledCopyRepaired(launchFirefox, { portal: false }));
