@@ -5,21 +5,6 @@
 
 // A start on a slow line takes a second or two; past this it has failed or stalled.
 const startPatienceMs = 6000;
-const startFailure = document.querySelector('[data-start-failure]');
-
-// No longer busy, so screen readers take the message; the game may still start late,
-// which takes the message away.
-function showStartFailure() {
-  if (!document.body.hasAttribute('aria-busy') || !startFailure.hidden) return;
-  document.body.setAttribute('aria-busy', 'false');
-  startFailure.hidden = false;
-  startFailure.querySelector('button').focus();
-  new MutationObserver((changes, observer) => {
-    if (document.body.hasAttribute('aria-busy')) return;
-    startFailure.hidden = true;
-    observer.disconnect();
-  }).observe(document.body, { attributes: true, attributeFilter: ['aria-busy'] });
-}
 
 // The game's own files fetched past every cache (the worker's and the browser's), so
 // the next start gets fresh copies; then the page starts again.
@@ -30,7 +15,23 @@ async function retryStart() {
   location.reload();
 }
 
-startFailure.querySelector('button').addEventListener('click', retryStart, { once: true });
+// No longer busy, so screen readers take the message; the game may still start late,
+// which takes the message away.
+function showStartFailure() {
+  const message = document.querySelector('[data-start-failure]');
+  if (!document.body.hasAttribute('aria-busy') || !message.hidden) return;
+  document.body.setAttribute('aria-busy', 'false');
+  message.hidden = false;
+  const retry = message.querySelector('button');
+  retry.addEventListener('click', retryStart, { once: true });
+  retry.focus();
+  new MutationObserver((changes, observer) => {
+    if (document.body.hasAttribute('aria-busy')) return;
+    message.hidden = true;
+    observer.disconnect();
+  }).observe(document.body, { attributes: true, attributeFilter: ['aria-busy'] });
+}
+
 setTimeout(showStartFailure, startPatienceMs);
 // Imported here rather than at the top, so that a module that fails to load is reported too.
 import('./charades.js').then(({ default: createGame }) => createGame()).catch((error) => {

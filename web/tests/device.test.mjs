@@ -1,6 +1,7 @@
 // The phone side: the screen kept awake (asked again after the page was hidden, silent
 // where the browser has no wake lock) and offline play from the service worker.
 import assert from 'node:assert/strict';
+import crypto from 'node:crypto';
 import { after, before, test } from 'node:test';
 import { field, op, openGame, startSite, startTurn, toGame } from './harness.mjs';
 
@@ -108,7 +109,7 @@ test('the film picture does not drag away and the page does not pull to refresh'
   await game.close();
 });
 
-test('the game is installable: a manifest with its icons, and a precache with a revision per file', async () => {
+test('the game is installable: a manifest with its icons, and a precache with a revision and a SHA-256 per file', async () => {
   const manifest = await (await fetch(new URL('manifest.webmanifest', site.url))).json();
   assert.equal(manifest.name, 'Film Tahmin');
   assert.equal(manifest.id, './');
@@ -121,10 +122,13 @@ test('the game is installable: a manifest with its icons, and a precache with a 
     assert.equal(response.headers.get('content-type'), icon.type, icon.src);
   }
   const worker = await (await fetch(new URL('sw.js', site.url))).text();
-  const entries = new Map([...worker.matchAll(/\{url:"([^"]+)",revision:"([0-9a-f]{32})"\}/g)]
-    .map(([, url, revision]) => [url, revision]));
+  const pattern = /\{url:"([^"]+)",revision:"([0-9a-f]{32})",integrity:"(sha256-[A-Za-z0-9+/]{43}=)"\}/g;
+  const entries = new Map([...worker.matchAll(pattern)].map(([, url, revision]) => [url, revision]));
+  const integrities = new Map([...worker.matchAll(pattern)].map(([, url, , integrity]) => [url, integrity]));
   for (const file of ['index.html', 'charades.wasm', 'assets/films/s348.svg', 'assets/sounds/dogru_ses.mp3']) {
     assert.ok(entries.has(file), `precaches ${file} with its revision`);
+    const bytes = Buffer.from(await (await fetch(new URL(file, site.url))).arrayBuffer());
+    assert.equal(integrities.get(file), `sha256-${crypto.createHash('sha256').update(bytes).digest('base64')}`, file);
   }
   assert.ok(![...entries.keys()].some((url) => url.startsWith('ads/')), 'the ad server\'s files are not kept');
   assert.notEqual(entries.get('style.css'), entries.get('main.js'), 'revisions follow the content');
