@@ -32,6 +32,21 @@ async function isBuildsCopy(request, response) {
   return response.status === 200 && await digest(response) === integrityOf(request);
 }
 
+// The build's copy of a kept file fetched again (under the address it is kept by) and
+// kept in place of a bad one; null when the network gives no such copy. Workbox would
+// fetch it again too, but keeps what it fetched only for a request in cors mode, and
+// pictures and sounds are asked for in no-cors mode.
+async function fetchAgain(cacheName, key) {
+  try {
+    const response = await fetch(key.url);
+    if (!(await isBuildsCopy(key, response))) return null;
+    await (await caches.open(cacheName)).put(key, response.clone());
+    return response;
+  } catch {
+    return null;
+  }
+}
+
 addPlugins([{
   // A file is fetched under its revisioned address, which a host may cache for good.
   requestWillFetch: async ({ request }) => {
@@ -42,17 +57,16 @@ addPlugins([{
   // A wrong copy is never kept (on install the worker then fails, and installs again on
   // the next visit).
   cacheWillUpdate: async ({ request, response }) => (await isBuildsCopy(request, response) ? response : null),
-  // A kept copy that has gone bad is dropped before it is served, and Workbox fetches
-  // the file again and keeps it once it checks out. A page that asks past every cache
-  // (`cache: 'reload'`, the retry of a failed start) gets the network's copy, which
-  // replaces the kept one when it checks out.
+  // A kept copy that has gone bad is dropped before it is served, and fetched again. A
+  // fetch that asks past every cache (`cache: 'reload'`, the retry of a failed start)
+  // gets the network's copy, which Workbox keeps in place of the old one when it checks
+  // out; the page itself always opens from here, so that it opens offline.
   cachedResponseWillBeUsed: async ({ cacheName, request, cachedResponse, event }) => {
-    if (!cachedResponse) return null;
     const asked = event?.request;
     if (asked && asked.cache === 'reload' && asked.mode !== 'navigate') return null;
-    if (await isBuildsCopy(request, cachedResponse)) return cachedResponse;
+    if (!cachedResponse || await isBuildsCopy(request, cachedResponse)) return cachedResponse;
     await (await caches.open(cacheName)).delete(request);
-    return null;
+    return fetchAgain(cacheName, request);
   },
 }]);
 

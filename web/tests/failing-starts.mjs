@@ -11,8 +11,9 @@ import { startStaticServer } from '../tools/StaticServer.mjs';
 import { distDir } from './harness.mjs';
 
 const modulePath = '/charades.wasm';
+const picturePath = '/assets/films/s0.svg';
 const moduleBytes = fs.readFileSync(path.join(distDir, 'charades.wasm'));
-const moduleDigest = crypto.createHash('sha256').update(moduleBytes).digest('hex');
+const digestOf = (file) => crypto.createHash('sha256').update(fs.readFileSync(path.join(distDir, file))).digest('hex');
 const portalPage = '<!doctype html><html lang="tr"><title>Giriş</title><p>İnternete bağlanmak için giriş yapın.</p></html>';
 
 // Each way the module can fail to arrive, as the server answers its request. `held`
@@ -122,8 +123,9 @@ async function assertFailureReported(driver) {
 
 const retry = (driver) => driver.tap('[data-start-failure] button');
 
-// The SHA-256 of the module as the service worker keeps it, or null when it keeps none.
-function keptModuleDigest(driver) {
+// The SHA-256 of a file (the module unless named) as the service worker keeps it, or
+// null when it keeps none.
+function keptDigest(driver, file = modulePath) {
   return driver.evaluate(async (name) => {
     for (const cacheName of await caches.keys()) {
       const cache = await caches.open(cacheName);
@@ -135,7 +137,7 @@ function keptModuleDigest(driver) {
       }
     }
     return null;
-  }, modulePath);
+  }, file);
 }
 
 // The first worker's state once it has settled: 'activated', or 'redundant' when its
@@ -163,8 +165,8 @@ async function visitAndStore(driver, site) {
   assert.equal(await driver.evaluate(() => Boolean(navigator.serviceWorker.controller)), true);
 }
 
-// Puts a captive portal's page in the worker's cache in place of the module.
-function spoilKeptModule(driver) {
+// Puts a captive portal's page in the worker's cache in place of a file.
+function spoilKept(driver, file = modulePath) {
   return driver.evaluate(async ({ name, page }) => {
     for (const cacheName of await caches.keys()) {
       const cache = await caches.open(cacheName);
@@ -174,7 +176,7 @@ function spoilKeptModule(driver) {
         }
       }
     }
-  }, { name: modulePath, page: portalPage });
+  }, { name: file, page: portalPage });
 }
 
 // A start whose module (or its script) fails to arrive (each fault above) says so; once
@@ -209,10 +211,10 @@ export async function checkPortalNotKept(launch) {
     await driver.goto(site.url, { waitUntil: 'domcontentloaded' });
     await untilStarted(driver);
     assert.equal(await workerOutcome(driver), 'redundant');
-    assert.equal(await keptModuleDigest(driver), null, 'the portal\'s page was not kept');
+    assert.equal(await keptDigest(driver), null, 'the portal\'s page was not kept');
     site.heal();
     await visitAndStore(driver, site);
-    assert.equal(await keptModuleDigest(driver), moduleDigest);
+    assert.equal(await keptDigest(driver), digestOf('charades.wasm'));
     site.goOffline();
     await driver.reload();
     await untilStarted(driver);
@@ -232,8 +234,8 @@ export async function checkSpoiledCopyRepaired(launch, { portal }) {
   const driver = await launch();
   try {
     await visitAndStore(driver, site);
-    await spoilKeptModule(driver);
-    assert.notEqual(await keptModuleDigest(driver), moduleDigest);
+    await spoilKept(driver);
+    assert.notEqual(await keptDigest(driver), digestOf('charades.wasm'));
     if (portal) {
       site.fail(faults['an HTML page with status 200']);
       await driver.evaluate((name) => fetch(name.slice(1), { cache: 'reload' }).then((response) => response.text()), modulePath);
@@ -245,11 +247,32 @@ export async function checkSpoiledCopyRepaired(launch, { portal }) {
       await driver.reload();
     }
     await untilStarted(driver);
-    assert.equal(await keptModuleDigest(driver), moduleDigest, 'the kept copy was repaired');
+    assert.equal(await keptDigest(driver), digestOf('charades.wasm'), 'the kept copy was repaired');
     site.goOffline();
     await driver.reload();
     await untilStarted(driver);
     await assertPlayable(driver);
+  } finally {
+    await driver.close();
+    await site.close();
+  }
+}
+
+// A kept picture gone bad (a picture is asked for in no-cors mode, whose answers Workbox
+// would not keep) is replaced as it is shown.
+export async function checkSpoiledPictureRepaired(launch) {
+  const site = await startFaultySite();
+  const driver = await launch();
+  try {
+    await visitAndStore(driver, site);
+    await spoilKept(driver, picturePath);
+    const shown = await driver.evaluate(async (name) => {
+      const picture = new Image();
+      picture.src = name.slice(1);
+      return picture.decode().then(() => true, () => false);
+    }, picturePath);
+    assert.equal(shown, true, 'the picture was shown');
+    assert.equal(await keptDigest(driver, picturePath), digestOf(picturePath.slice(1)), 'the kept copy was repaired');
   } finally {
     await driver.close();
     await site.close();

@@ -3,7 +3,9 @@
 // a wrong copy of the module and repairs one gone bad.
 import { test } from 'node:test';
 import { launchFirefox } from './scenario/PuppeteerDriver.mjs';
-import { checkFailedStart, checkPortalNotKept, checkSpoiledCopyRepaired, faults } from './failing-starts.mjs';
+import {
+  checkFailedStart, checkPortalNotKept, checkSpoiledCopyRepaired, checkSpoiledPictureRepaired, faults,
+} from './failing-starts.mjs';
 
 for (const [name, answer] of Object.entries(faults)) {
   test(`a start whose module gets ${name} says so, and its retry starts the game`, () => checkFailedStart(launchFirefox, answer));
@@ -18,3 +20,5 @@ test('a kept module gone bad is replaced on the next visit', () => checkSpoiledC
 
 test('a kept module gone bad behind a captive portal: the start says so, and the retry repairs it',
   () => checkSpoiledCopyRepaired(launchFirefox, { portal: true }));
+
+test('a kept picture gone bad is replaced as it is shown', () => checkSpoiledPictureRepaired(launchFirefox));

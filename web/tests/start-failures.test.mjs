@@ -5,7 +5,9 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { openGame, startSite, toGame } from './harness.mjs';
 import { launchChromium } from './scenario/PlaywrightDriver.mjs';
-import { checkFailedStart, checkPortalNotKept, checkSpoiledCopyRepaired, faults } from './failing-starts.mjs';
+import {
+  checkFailedStart, checkPortalNotKept, checkSpoiledCopyRepaired, checkSpoiledPictureRepaired, faults,
+} from './failing-starts.mjs';
 
 for (const [name, answer] of Object.entries(faults)) {
   test(`a start whose module gets ${name} says so, and its retry starts the game`, () => checkFailedStart(launchChromium, answer));
@@ -20,6 +22,8 @@ test('a kept module gone bad is replaced on the next visit', () => checkSpoiledC
 
 test('a kept module gone bad behind a captive portal: the start says so, and the retry repairs it',
   () => checkSpoiledCopyRepaired(launchChromium, { portal: true }));
+
+test('a kept picture gone bad is replaced as it is shown', () => checkSpoiledPictureRepaired(launchChromium));
 
 // On the page's own clock, held by the test: the message shows once the start has taken
 // too long, and a start that then finishes after all takes it away.

@@ -19,7 +19,8 @@ const source = fileURLToPath(new URL('../sw.js', import.meta.url));
 const licence = fs.readFileSync(createRequire(import.meta.url).resolve('workbox-precaching/LICENSE'), 'utf8');
 const banner = `/*! Workbox (workbox-core, workbox-precaching and the modules they use)\n${licence.trim()}\n*/`;
 
-// In the form of subresource integrity, which the worker's own fetches carry as well.
+// In the form of subresource integrity, as Workbox's manifest takes it (and with it
+// Workbox fetches again, and keeps, a copy the worker dropped).
 function integrity(file) {
   return `sha256-${crypto.createHash('sha256').update(fs.readFileSync(file)).digest('base64')}`;
 }
