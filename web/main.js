@@ -7,8 +7,10 @@
 const startPatienceMs = 6000;
 
 // The game's own files fetched past every cache (the worker's and the browser's), so
-// the next start gets fresh copies; then the page starts again.
-async function retryStart() {
+// the next start gets fresh copies; then the page starts again. Meanwhile the message
+// looks busy, as a second tap does nothing.
+async function retryStart(event) {
+  event.currentTarget.closest('[data-start-failure]').setAttribute('aria-busy', 'true');
   const signal = AbortSignal.timeout(startPatienceMs);
   await Promise.allSettled(['charades.js', 'charades.wasm'].map(
     async (file) => (await fetch(file, { cache: 'reload', signal })).arrayBuffer()));

@@ -39,8 +39,9 @@ function brotliCopyOf(root, request) {
   } catch {
     return null;
   }
-  const file = path.join(path.resolve(root), name.endsWith('/') ? `${name}index.html` : name);
-  if (!file.startsWith(path.join(path.resolve(root), path.sep))) return null;
+  const base = path.resolve(root);
+  const file = path.join(base, name.endsWith('/') ? `${name}index.html` : name);
+  if (!file.startsWith(base + path.sep)) return null;
   try {
     return fs.statSync(`${file}.br`).mtimeMs >= fs.statSync(file).mtimeMs ? file : null;
   } catch {
