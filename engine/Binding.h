@@ -25,6 +25,18 @@ Reference* Find(Layout& layout, std::string_view name) {
   if constexpr (std::is_same_v<T, platform::SoundClip>) return layout.FindClip(name);
 }
 
+// The controller's field that a contract's member names.
+template <class Controller, class Reference>
+Reference*& Target(Controller& controller, Reference* Controller::*member) {
+  return controller.*member;
+}
+
+template <class Controller>
+const platform::Sprite*& Target(Controller& controller,
+                                const platform::SpriteSlot<Controller>& slot) {
+  return (controller.*slot.row)[slot.index];
+}
+
 // What faults call each kind of field, in the order of LayoutContract::Member.
 inline constexpr std::array<std::string_view, 7> kFieldKinds = {
     "an element", "a label", "a text entry", "a picture", "a drop-down list", "a sprite",
@@ -44,8 +56,8 @@ void Bind(Controller& controller, Layout& layout, StandIns& stand_ins,
   for (const auto& field : Controller::Contract().fields) {
     std::visit(
         [&](auto member) {
-          using Reference =
-              std::remove_pointer_t<std::remove_reference_t<decltype(controller.*member)>>;
+          auto& target = Target(controller, member);
+          using Reference = std::remove_pointer_t<std::remove_reference_t<decltype(target)>>;
           Reference* found = Find<Reference>(layout, field.name);
           if (found == nullptr) {
             on_fault(layout.HasField(field.name) ? Fault::Kind::kWrongKindOfField
@@ -53,7 +65,7 @@ void Bind(Controller& controller, Layout& layout, StandIns& stand_ins,
                      field.name, kFieldKinds[field.member.index()]);
             found = stand_ins.For<Reference>();
           }
-          controller.*member = found;
+          target = found;
         },
         field.member);
   }

@@ -1,5 +1,7 @@
 #include "game/Start_Game.h"
 
+#include <algorithm>
+
 #include "ads/Interstitials.h"
 #include "game/FilmTitles.h"
 #include "menu/StoredSettings.h"
@@ -17,28 +19,39 @@ std::string ScoreLine(const std::string& team, std::int32_t points) {
   return team + " = " + std::to_string(points);
 }
 
+// The names of the picture fields, "s0" to "s348", kept for the contract's views.
+const std::array<std::string, game::kFilmCount>& SlotNames() {
+  static const auto names = [] {
+    std::array<std::string, game::kFilmCount> made;
+    for (std::size_t i = 0; i < made.size(); ++i) made[i] = "s" + std::to_string(i);
+    return made;
+  }();
+  return names;
+}
+
 }  // namespace
 
 Start_Game::Start_Game(const platform::Services& services) : services_(services) {
-#define X(i) s##i##n = game::kFilmTitles[i];
-  FILM_SLOTS(X)
-#undef X
+  std::copy(game::kFilmTitles.begin(), game::kFilmTitles.end(), titles_.begin());
 }
 
 const platform::LayoutContract<Start_Game>& Start_Game::Contract() {
 #define FIELD(name) {#name, &Start_Game::name}
-#define SLOT(i) FIELD(s##i),
-  static const platform::LayoutContract<Start_Game> contract{
-      .fields = {FIELD(time_text), FIELD(team_name), FIELD(Apuan), FIELD(Bpuan),
-                 FIELD(film_isim), FIELD(pas_isim), FIELD(dialog_panel), FIELD(pause),
-                 FIELD(skor_panel), FIELD(basla), FIELD(start_time), FIELD(randomImage),
-                 FIELD(arkaplan), FIELD(dogru_ses), FIELD(timeout), FIELD(stopButton),
-                 FILM_SLOTS(SLOT)},
-      .operations = {FIELD(GameStart), FIELD(dogru), FIELD(pas), FIELD(stop),
-                     FIELD(againPlay), FIELD(devam_et), FIELD(skor), FIELD(mainMenu),
-                     FIELD(StartTime), FIELD(time), FIELD(randomfilm)},
-  };
-#undef SLOT
+  static const platform::LayoutContract<Start_Game> contract = [] {
+    platform::LayoutContract<Start_Game> made{
+        .fields = {FIELD(time_text), FIELD(team_name), FIELD(Apuan), FIELD(Bpuan),
+                   FIELD(film_isim), FIELD(pas_isim), FIELD(dialog_panel), FIELD(pause),
+                   FIELD(skor_panel), FIELD(basla), FIELD(start_time), FIELD(randomImage),
+                   FIELD(arkaplan), FIELD(dogru_ses), FIELD(timeout), FIELD(stopButton)},
+        .operations = {FIELD(GameStart), FIELD(dogru), FIELD(pas), FIELD(stop),
+                       FIELD(againPlay), FIELD(devam_et), FIELD(skor), FIELD(mainMenu),
+                       FIELD(StartTime), FIELD(time), FIELD(randomfilm)},
+    };
+    for (std::size_t i = 0; i < SlotNames().size(); ++i) {
+      made.fields.push_back({SlotNames()[i], platform::SpriteSlot<Start_Game>{&Start_Game::slots, i}});
+    }
+    return made;
+  }();
 #undef FIELD
   return contract;
 }
@@ -158,16 +171,8 @@ void Start_Game::randomfilm() {
 void Start_Game::RequestInterstitial() { interstitial = ads::Request(services_.ads); }
 
 void Start_Game::BuildCatalogue() {
-  images = {
-#define X(i) s##i,
-      FILM_SLOTS(X)
-#undef X
-  };
-  filmname = {
-#define X(i) s##i##n,
-      FILM_SLOTS(X)
-#undef X
-  };
+  images.assign(slots.begin(), slots.end());
+  filmname.assign(titles_.begin(), titles_.end());
 }
 
 // Every change of turn gives the next team a full clock and all its passes.

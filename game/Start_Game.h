@@ -1,11 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "game/FilmSlots.h"
+#include "game/FilmTitles.h"
 #include "platform/LayoutContract.h"
 #include "platform/Services.h"
 
@@ -65,9 +66,9 @@ class Start_Game {
   std::vector<std::string> filmname;
   std::vector<const platform::Sprite*> images;
   std::int32_t rastgele = 0;
-#define X(i) const platform::Sprite* s##i = nullptr;
-  FILM_SLOTS(X)
-#undef X
+  // The picture fields s0 to s348: entry i is the field "s<i>", which the layout fills.
+  std::vector<const platform::Sprite*> slots =
+      std::vector<const platform::Sprite*>(game::kFilmCount);
 
  private:
   void RequestInterstitial();
@@ -79,7 +80,6 @@ class Start_Game {
   void ShowClock();
 
   platform::Services services_;
-#define X(i) std::string s##i##n;
-  FILM_SLOTS(X)
-#undef X
+  // The title fields s0n to s348n: entry i is title i.
+  std::array<std::string, game::kFilmCount> titles_;
 };

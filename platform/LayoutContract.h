@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -12,11 +13,19 @@ namespace platform {
 // The names a controller's screen layout must use: every element reference it expects
 // and every operation its controls may run. Screen loaders bind through this table
 // alone, so it is the one place the contract lives.
+// One of a numbered row of sprite fields ("s0", "s1", ...): entry `index` of the
+// controller's array `row`. A row of hundreds is then a table, not hundreds of fields.
+template <class Controller>
+struct SpriteSlot {
+  std::vector<const Sprite*> Controller::*row;
+  std::size_t index;
+};
+
 template <class Controller>
 struct LayoutContract {
   using Member = std::variant<Element* Controller::*, TextLabel* Controller::*,
                               TextEntry* Controller::*, Picture* Controller::*,
-                              Dropdown* Controller::*, const Sprite* Controller::*,
+                              Dropdown* Controller::*, SpriteSlot<Controller>,
                               const SoundClip* Controller::*>;
   struct Field {
     std::string_view name;

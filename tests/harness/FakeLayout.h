@@ -105,6 +105,10 @@ template <class Controller, class T>
 struct Referenced<T* Controller::*> {
   using type = std::remove_const_t<T>;
 };
+template <class Controller>
+struct Referenced<platform::SpriteSlot<Controller>> {
+  using type = platform::Sprite;
+};
 
 template <class Reference>
 void FakeLayout::Add(std::string_view name) {

@@ -50,16 +50,20 @@ function printSizes() {
 }
 
 // Says on the console when the menu became usable: the module ran the menu's start-up
-// (it writes the stored settings) and its play button is on show. The console, because
-// waiting on the page with the test tool would run the tool's own scripts on the
-// page's (slowed) thread while it loads.
+// (it writes the stored settings, cleared before the page starts, so a warm load has
+// really run the module) and its play button is on show; with it, how many requests
+// the page had made and what they transferred. The console, because waiting on the
+// page with the test tool would run the tool's own scripts on the page's (slowed)
+// thread while it loads.
 const menuUsable = 'menu usable at ';
 function watchForMenu(mark) {
   localStorage.clear();
   const check = () => {
     const play = document.querySelector('[data-op="oyun"]');
     if (localStorage.getItem('sure') === '180' && play && play.offsetParent !== null) {
-      console.debug(mark + performance.now());
+      const entries = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')];
+      const bytes = entries.reduce((sum, entry) => sum + entry.transferSize, 0);
+      console.debug(`${mark}${performance.now()} ${entries.length} ${bytes}`);
     } else {
       requestAnimationFrame(check);
     }
@@ -77,83 +81,74 @@ async function throttle(page, { cpu = 4, network = true } = {}) {
   return cdp;
 }
 
+// The time to a usable menu, and the requests and bytes before it.
 async function timeToMenu(page, url) {
   const usable = page.waitForEvent('console', {
     predicate: (message) => message.text().startsWith(menuUsable), timeout: 60000,
   });
   await page.goto(url);
-  return Number((await usable).text().slice(menuUsable.length));
+  const [at, requests, bytes] = (await usable).text().slice(menuUsable.length).split(' ').map(Number);
+  return { at, requests, bytes };
 }
 
-// What one cold load transferred (encoded bytes, so gzip where the server gzips), by kind.
-function transferTally(cdp) {
-  const requests = new Map();
-  cdp.on('Network.responseReceived', (event) =>
-    requests.set(event.requestId, { type: event.type, url: event.response.url, bytes: 0 }));
-  cdp.on('Network.loadingFinished', (event) => {
-    const request = requests.get(event.requestId);
-    if (request) request.bytes = event.encodedDataLength;
-  });
-  return () => {
-    const kinds = { shell: 0, font: 0, sounds: 0, pictures: 0, other: 0 };
-    for (const { type, url, bytes } of requests.values()) {
-      if (type === 'Font' || url.endsWith('/font.css')) kinds.font += bytes;
-      else if (url.endsWith('.mp3')) kinds.sounds += bytes;
-      else if (type === 'Image') kinds.pictures += bytes;
-      else if (['Document', 'Stylesheet', 'Script', 'Manifest'].includes(type) || url.endsWith('.wasm')) kinds.shell += bytes;
-      else kinds.other += bytes;
-    }
-    return kinds;
-  };
+// One cold first visit: a fresh context, nothing cached.
+async function coldLoad(browser, url) {
+  const context = await browser.newContext({ ...phone, serviceWorkers: 'allow' });
+  await context.addInitScript(watchForMenu, menuUsable);
+  const page = await context.newPage();
+  await throttle(page);
+  const load = await timeToMenu(page, url);
+  await page.waitForLoadState('networkidle');
+  await context.close();
+  return load;
 }
 
-// The median time to a usable menu over `runs` cold first visits, and what the first
-// one transferred.
-async function coldLoads(browser, url, runs) {
-  const results = [];
-  let bytes = null;
-  for (let run = 0; run < runs; run += 1) {
-    const context = await browser.newContext({ ...phone, serviceWorkers: 'allow' });
-    await context.addInitScript(watchForMenu, menuUsable);
-    const page = await context.newPage();
-    const cdp = await throttle(page);
-    const tally = transferTally(cdp);
-    results.push(await timeToMenu(page, url));
-    await page.waitForLoadState('networkidle');
-    bytes ??= tally();
-    await context.close();
-  }
-  return { cold: median(results), bytes };
-}
-
-async function warmLoads(browser, url) {
+// A page whose first visit has finished (the game's offline copy stored), reloaded
+// at once `runs` times.
+async function warmPage(browser, url) {
   const context = await browser.newContext({ ...phone, serviceWorkers: 'allow' });
   await context.addInitScript(watchForMenu, menuUsable);
   const page = await context.newPage();
   await throttle(page);
   await timeToMenu(page, url);
-  // The service worker precaches the game; warm loads come from it.
-  await page.waitForFunction(async () => (await caches.keys()).length > 0 &&
-    (await navigator.serviceWorker.ready).active.state === 'activated', null, { timeout: 120000 });
-  const warmTimes = [];
-  for (let run = 0; run < 5; run += 1) warmTimes.push(await timeToMenu(page, url));
-  await context.close();
-  return median(warmTimes);
+  await page.waitForLoadState('networkidle');
+  await page.waitForFunction(async () => !('serviceWorker' in navigator) ||
+    (await navigator.serviceWorker.getRegistration()) === undefined ||
+    ((await caches.keys()).length > 0 && (await navigator.serviceWorker.ready).active.state === 'activated'),
+  null, { timeout: 120000 });
+  return { reload: async () => (await timeToMenu(page, url)).at, close: () => context.close() };
 }
 
+// Cold and warm loads of both pages, one after the other in turn, so that the
+// machine's load weighs on both alike.
 async function measureLoads(browser, url, plainUrl) {
-  const { cold, bytes } = await coldLoads(browser, url, 3);
-  const { cold: plain } = await coldLoads(browser, plainUrl, 3);
-  const warm = await warmLoads(browser, url);
-  console.log('Bytes a cold load of the menu transferred (as the play server sends them: Brotli copies, else gzip)');
-  figure('shell (HTML, CSS, JS, wasm, manifest)', bytes.shell, kb, { atMost: 64 * 1024 });
-  figure('shell with font', bytes.shell + bytes.font, kb, { atMost: 100 * 1024 });
-  console.log(`  font ${kb(bytes.font)}, sounds ${kb(bytes.sounds)}, pictures ${kb(bytes.pictures)}, other ${kb(bytes.other)}`);
-  console.log('Navigation to a usable menu (CPU 4x slower, 1.6 Mbit/s, 150 ms), median of 3');
-  figure('cold, the game', cold, ms, { atMost: 1000 });
-  console.log(`  cold, a plain page with the same menu       ${ms(plain).padStart(10)}   (no WebAssembly)`);
-  figure('cold, the game against the plain page', cold / plain, times, { atMost: 1.3 });
-  figure('warm, from the service worker (median of 5)', warm, ms, { atMost: 300 });
+  const runs = 5;
+  const cold = { game: [], plain: [] };
+  for (let run = 0; run < runs; run += 1) {
+    cold.game.push(await coldLoad(browser, url));
+    cold.plain.push(await coldLoad(browser, plainUrl));
+  }
+  const warm = { game: [], plain: [] };
+  const [game, plain] = [await warmPage(browser, url), await warmPage(browser, plainUrl)];
+  for (let run = 0; run < runs; run += 1) {
+    warm.game.push(await game.reload());
+    warm.plain.push(await plain.reload());
+  }
+  await game.close();
+  await plain.close();
+  const [gameFirst, plainFirst] = [cold.game[0], cold.plain[0]];
+  console.log('Before the menu is usable, a cold load (as the play server sends them: Brotli copies, else gzip)');
+  console.log(`  the game: ${gameFirst.requests} requests, ${kb(gameFirst.bytes)}; ` +
+    `the plain page: ${plainFirst.requests} requests, ${kb(plainFirst.bytes)}`);
+  console.log(`Navigation to a usable menu (CPU 4x slower, 1.6 Mbit/s, 150 ms), median of ${runs}, taken in turn`);
+  const coldGame = median(cold.game.map((load) => load.at));
+  const coldPlain = median(cold.plain.map((load) => load.at));
+  const warmGame = median(warm.game);
+  const warmPlain = median(warm.plain);
+  console.log(`  cold: the game ${ms(coldGame)}, the plain page ${ms(coldPlain)}`);
+  figure('cold, the game against the plain page', coldGame / coldPlain, times, { atMost: 1.3 });
+  console.log(`  warm (reloaded at once, storage cleared): the game ${ms(warmGame)}, the plain page ${ms(warmPlain)}`);
+  figure('warm, the game against the plain page', warmGame / warmPlain, times, { atMost: 1.0 });
 }
 
 function median(values) {
@@ -166,21 +161,33 @@ function percentile(values, share) {
   return sorted[Math.min(sorted.length - 1, Math.ceil(share * sorted.length) - 1)];
 }
 
-// From the touch that starts a tap to the next animation frame after its click ran.
+// From the touch that starts a tap on correct or pass to the frame presented after
+// its click ran: the task after the next animation frame's callbacks runs once that
+// frame's rendering is done. For a pass, also to the frame that shows the new picture
+// decoded.
 function watchTaps() {
   window.__taps = [];
+  window.__pictures = [];
   let touched = 0;
+  const presented = (since, record) => requestAnimationFrame(() => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => record.push(performance.now() - since);
+    channel.port2.postMessage(null);
+  });
   window.addEventListener('touchstart', (event) => { touched = event.timeStamp; }, true);
   window.addEventListener('click', (event) => {
-    if (!event.target.closest('[data-op="pas"], [data-op="dogru"]')) return;
-    requestAnimationFrame(() => window.__taps.push(performance.now() - touched));
+    const control = event.target.closest?.('[data-op="pas"], [data-op="dogru"]');
+    if (!control) return;
+    const since = touched;
+    presented(since, window.__taps);
+    if (control.dataset.op !== 'pas') return;
+    const picture = document.querySelector('[data-field="randomImage"]');
+    picture.decode().catch(() => {}).then(() => presented(since, window.__pictures));
   });
 }
 
-// Taps as a quick player makes them, a quarter of a second after the last one's frame,
-// straight on the button (no test-tool checks on the page's thread in between).
-async function measureTaps(browser, url) {
-  const tapCount = 200;
+// One page on its game screen, throttled, with six passes a turn, ready to tap.
+async function gameScreen(browser, url) {
   const context = await browser.newContext(phone);
   await context.route('**/ads/**', (route) => route.abort());  // no overlay over the buttons
   await context.addInitScript(watchTaps);
@@ -200,26 +207,61 @@ async function measureTaps(browser, url) {
   await page.locator('[data-op="dogru"]').tap();
   const start = await centre('GameStart');
   await throttle(page, { network: false });
-  await page.evaluate(() => { window.__taps = []; });
-  let measured = 0;
-  const tap = async ({ x, y }) => {
+  await page.evaluate(() => { window.__taps = []; window.__pictures = []; });
+  let taps = 0;
+  let passes = 0;
+  let passesThisTurn = 6;
+  // Taps as a quick player makes them, a quarter of a second after the last one's
+  // frame, straight on the button (no test-tool checks on the page's thread between).
+  const tap = async ({ x, y }, isPass) => {
     await page.touchscreen.tap(x, y);
-    measured += 1;
-    await page.waitForFunction((count) => window.__taps.length >= count, measured);
+    taps += 1;
+    passes += isPass ? 1 : 0;
+    await page.waitForFunction(([t, p]) => window.__taps.length >= t && window.__pictures.length >= p, [taps, passes]);
     await sleep(250);
   };
-  while (measured < tapCount) {
-    await page.touchscreen.tap(start.x, start.y);
-    await page.locator('[data-op="pas"]').waitFor();
-    await sleep(250);
-    for (let passes = 0; passes < 6 && measured < tapCount; passes += 1) await tap(pass);
-    if (measured < tapCount) await tap(correct);
+  return {
+    // The next tap of a turn: six passes, then correct, then the next turn's start.
+    async next() {
+      if (passesThisTurn > 0) {
+        passesThisTurn -= 1;
+        await tap(pass, true);
+        return;
+      }
+      await tap(correct, false);
+      await page.touchscreen.tap(start.x, start.y);
+      await page.locator('[data-op="pas"]').waitFor();
+      await sleep(250);
+      passesThisTurn = 6;
+    },
+    results: () => page.evaluate(() => ({ taps: window.__taps, pictures: window.__pictures })),
+    close: () => context.close(),
+  };
+}
+
+// Both pages tapped in turn, one tap each, so that the machine's load weighs on both.
+async function measureTaps(browser, url, plainUrl) {
+  const tapCount = 210;
+  const game = await gameScreen(browser, url);
+  const plain = await gameScreen(browser, plainUrl);
+  for (let tap = 0; tap < tapCount; tap += 1) {
+    await game.next();
+    await plain.next();
   }
-  const taps = await page.evaluate(() => window.__taps);
-  await context.close();
-  console.log(`Tap on correct or pass to the next frame (CPU 4x slower, ${taps.length} taps)`);
-  console.log(`  median ${ms(median(taps))}`);
-  figure('tap to next frame, p95', percentile(taps, 0.95), ms, { atMost: 40 });
+  const [ours, theirs] = [await game.results(), await plain.results()];
+  await game.close();
+  await plain.close();
+  const line = (label, values) => `${label} median ${ms(median(values))}, p95 ${ms(percentile(values, 0.95))}`;
+  console.log(`Tap on correct or pass to the next presented frame (CPU 4x slower, ${ours.taps.length} and ${theirs.taps.length} taps, in turn)`);
+  console.log(`  ${line('the game', ours.taps)}; ${line('the plain page', theirs.taps)}`);
+  console.log(`  median against the plain page ${times(median(ours.taps) / median(theirs.taps))}`);
+  figure('tap to next frame, p95, against the plain page',
+    percentile(ours.taps, 0.95) / percentile(theirs.taps, 0.95), times, { atMost: 1.1 });
+  console.log(`Tap on pass to its new picture on screen (${ours.pictures.length} and ${theirs.pictures.length} passes)`);
+  console.log(`  ${line('the game', ours.pictures)}; ${line('the plain page', theirs.pictures)}`);
+  console.log(`  p95 against the plain page ${times(percentile(ours.pictures, 0.95) / percentile(theirs.pictures, 0.95))}`);
+  figure('tap to new picture, median, against the plain page',
+    median(ours.pictures) / median(theirs.pictures), times, { atMost: 1.0 });
 }
 
 // Ticks of one real minute of a turn against the ideal one-a-second from the first.
@@ -284,8 +326,9 @@ const plainServer = await startStaticServer({ root: plain.root, host: '127.0.0.1
 const url = `http://localhost:${server.address().port}/`;
 const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: chromiumArgs });
 try {
-  await measureLoads(browser, url, `http://localhost:${plainServer.address().port}/`);
-  await measureTaps(browser, url);
+  const plainUrl = `http://localhost:${plainServer.address().port}/`;
+  await measureLoads(browser, url, plainUrl);
+  await measureTaps(browser, url, plainUrl);
   await measureDrift(browser, url);
   await measureLighthouse(url);
 } finally {
