@@ -9,13 +9,17 @@ WebApp::WebApp(std::string ad_server_url)
     : ads_(std::move(ad_server_url)),
       stage_(audio_, [this](const engine::Control& control,
                             const emscripten::val& event) { OnTap(control, event); }),
+      modals_(stage_.Changes()),
+      cues_(stage_.Changes()),
       clock_([this](double now) {
         const auto next = engine_.Wake(now);
         feedback_.Update();
         return next;
       }),
       engine_({preferences_, random_, wake_lock_, text_, ads_, stage_, diagnostics_},
-              app::GameScreens(), std::string(app::kFirstScreen)) {}
+              app::GameScreens(), std::string(app::kFirstScreen)) {
+  random_.OnNextDrawn([this](std::int32_t bound, std::int32_t next) { stage_.Foresee(bound, next); });
+}
 
 void WebApp::Start() {
   open_first_screen_.emplace([this] {

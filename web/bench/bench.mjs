@@ -1,5 +1,6 @@
-// `make bench`: prints the web build's figures (sizes, load times against a plain page,
-// tap latency, clock drift, Lighthouse). It asserts nothing: each figure is printed
+// `make bench`: prints the web build's figures (sizes; load times, taps and pictures
+// beside a plain page with the same screens, measured in turn in one run; clock drift;
+// Lighthouse). It asserts nothing: each figure is printed
 // beside its aim, a missed aim is marked, and the missed ones are listed at the end.
 import fs from 'node:fs';
 import path from 'node:path';
@@ -91,60 +92,36 @@ async function timeToMenu(page, url) {
   return { at, requests, bytes };
 }
 
-// One cold first visit: a fresh context, nothing cached.
-async function coldLoad(browser, url) {
+// A first visit (cold: a fresh context, nothing cached) and a reload at once as its
+// menu became usable (warm: what the first visit cached, its storage cleared).
+async function visit(browser, url) {
   const context = await browser.newContext({ ...phone, serviceWorkers: 'allow' });
   await context.addInitScript(watchForMenu, menuUsable);
   const page = await context.newPage();
   await throttle(page);
-  const load = await timeToMenu(page, url);
+  const cold = await timeToMenu(page, url);
+  const warm = await timeToMenu(page, url);
   await page.waitForLoadState('networkidle');
   await context.close();
-  return load;
+  return { cold, warm };
 }
 
-// A page whose first visit has finished (the game's offline copy stored), reloaded
-// at once `runs` times.
-async function warmPage(browser, url) {
-  const context = await browser.newContext({ ...phone, serviceWorkers: 'allow' });
-  await context.addInitScript(watchForMenu, menuUsable);
-  const page = await context.newPage();
-  await throttle(page);
-  await timeToMenu(page, url);
-  await page.waitForLoadState('networkidle');
-  await page.waitForFunction(async () => !('serviceWorker' in navigator) ||
-    (await navigator.serviceWorker.getRegistration()) === undefined ||
-    ((await caches.keys()).length > 0 && (await navigator.serviceWorker.ready).active.state === 'activated'),
-  null, { timeout: 120000 });
-  return { reload: async () => (await timeToMenu(page, url)).at, close: () => context.close() };
-}
-
-// Cold and warm loads of both pages, one after the other in turn, so that the
-// machine's load weighs on both alike.
+// Both pages visited in turn, so that the machine's load weighs on both alike.
 async function measureLoads(browser, url, plainUrl) {
   const runs = 5;
-  const cold = { game: [], plain: [] };
+  const visits = { game: [], plain: [] };
   for (let run = 0; run < runs; run += 1) {
-    cold.game.push(await coldLoad(browser, url));
-    cold.plain.push(await coldLoad(browser, plainUrl));
+    visits.game.push(await visit(browser, url));
+    visits.plain.push(await visit(browser, plainUrl));
   }
-  const warm = { game: [], plain: [] };
-  const [game, plain] = [await warmPage(browser, url), await warmPage(browser, plainUrl)];
-  for (let run = 0; run < runs; run += 1) {
-    warm.game.push(await game.reload());
-    warm.plain.push(await plain.reload());
-  }
-  await game.close();
-  await plain.close();
-  const [gameFirst, plainFirst] = [cold.game[0], cold.plain[0]];
+  const [gameFirst, plainFirst] = [visits.game[0].cold, visits.plain[0].cold];
   console.log('Before the menu is usable, a cold load (as the play server sends them: Brotli copies, else gzip)');
   console.log(`  the game: ${gameFirst.requests} requests, ${kb(gameFirst.bytes)}; ` +
     `the plain page: ${plainFirst.requests} requests, ${kb(plainFirst.bytes)}`);
   console.log(`Navigation to a usable menu (CPU 4x slower, 1.6 Mbit/s, 150 ms), median of ${runs}, taken in turn`);
-  const coldGame = median(cold.game.map((load) => load.at));
-  const coldPlain = median(cold.plain.map((load) => load.at));
-  const warmGame = median(warm.game);
-  const warmPlain = median(warm.plain);
+  const at = (loads, kind) => median(loads.map((load) => load[kind].at));
+  const [coldGame, coldPlain] = [at(visits.game, 'cold'), at(visits.plain, 'cold')];
+  const [warmGame, warmPlain] = [at(visits.game, 'warm'), at(visits.plain, 'warm')];
   console.log(`  cold: the game ${ms(coldGame)}, the plain page ${ms(coldPlain)}`);
   figure('cold, the game against the plain page', coldGame / coldPlain, times, { atMost: 1.3 });
   console.log(`  warm (reloaded at once, storage cleared): the game ${ms(warmGame)}, the plain page ${ms(warmPlain)}`);
@@ -210,7 +187,8 @@ async function gameScreen(browser, url) {
   await page.evaluate(() => { window.__taps = []; window.__pictures = []; });
   let taps = 0;
   let passes = 0;
-  let passesThisTurn = 6;
+  let passesThisTurn = 0;
+  let running = false;
   // Taps as a quick player makes them, a quarter of a second after the last one's
   // frame, straight on the button (no test-tool checks on the page's thread between).
   const tap = async ({ x, y }, isPass) => {
@@ -221,18 +199,21 @@ async function gameScreen(browser, url) {
     await sleep(250);
   };
   return {
-    // The next tap of a turn: six passes, then correct, then the next turn's start.
+    // The next tap of a turn (started first when none runs): six passes, then correct.
     async next() {
+      if (!running) {
+        await page.touchscreen.tap(start.x, start.y);
+        await page.locator('[data-op="pas"]').waitFor();
+        await sleep(250);
+        [running, passesThisTurn] = [true, 6];
+      }
       if (passesThisTurn > 0) {
         passesThisTurn -= 1;
         await tap(pass, true);
-        return;
+      } else {
+        running = false;
+        await tap(correct, false);
       }
-      await tap(correct, false);
-      await page.touchscreen.tap(start.x, start.y);
-      await page.locator('[data-op="pas"]').waitFor();
-      await sleep(250);
-      passesThisTurn = 6;
     },
     results: () => page.evaluate(() => ({ taps: window.__taps, pictures: window.__pictures })),
     close: () => context.close(),

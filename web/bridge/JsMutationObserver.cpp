@@ -6,9 +6,11 @@ namespace web {
 
 using emscripten::val;
 
-JsMutationObserver::JsMutationObserver(const val& target, const val& options, JsCallback::Handler on_records)
+JsMutationObserver::JsMutationObserver(JsCallback::Handler on_records)
     : callback_(std::move(on_records)),
-      observer_(val::take_ownership(web_new_mutation_observer(callback_.Function().as_handle()))) {
+      observer_(val::take_ownership(web_new_mutation_observer(callback_.Function().as_handle()))) {}
+
+void JsMutationObserver::Observe(const val& target, const val& options) {
   observer_.call<void>("observe", target, options);
 }
 

@@ -6,14 +6,15 @@
 
 namespace web {
 
-// Hears changes under a node of the document (a MutationObserver) for as long as it
-// lives. The handler gets each batch of mutation records, after the task that made the
+// Hears changes to the nodes it observes (a MutationObserver) for as long as it lives.
+// The handler gets each batch of mutation records, after the task that made the
 // changes and before the page paints.
 class JsMutationObserver {
  public:
-  JsMutationObserver(const emscripten::val& target, const emscripten::val& options,
-              JsCallback::Handler on_records);
+  explicit JsMutationObserver(JsCallback::Handler on_records);
   ~JsMutationObserver();
+
+  void Observe(const emscripten::val& target, const emscripten::val& options);
   JsMutationObserver(const JsMutationObserver&) = delete;
   JsMutationObserver& operator=(const JsMutationObserver&) = delete;
 

@@ -15,17 +15,6 @@ using emscripten::val;
 
 constexpr const char* kCuedOnShow = "[data-announce], [data-vibrate-on-show]";
 
-val Changes() {
-  val options = val::object();
-  options.set("subtree", true);
-  options.set("childList", true);
-  options.set("characterData", true);
-  val attributes = val::array();
-  attributes.call<void>("push", std::string("hidden"));
-  options.set("attributeFilter", attributes);
-  return options;
-}
-
 // The whole number a text is, or -1.
 int Count(const std::string& text) {
   int count = -1;
@@ -35,20 +24,35 @@ int Count(const std::string& text) {
 
 }  // namespace
 
-LayoutCues::LayoutCues()
-    : region_(page::Document().call<val>("querySelector", std::string("[data-announcements]"))),
-      changes_(page::Document(), Changes(), [this](val records) { OnRecords(records); }) {}
+LayoutCues::LayoutCues(DomChanges& changes)
+    : changes_(changes),
+      region_(page::Document().call<val>("querySelector", std::string("[data-announcements]"))),
+      look_([this] { LookAtChanges(); }) {
+  changes_.Watch(*this);
+}
 
-void LayoutCues::OnRecords(const val& records) {
-  for (int i = 0; i < records["length"].as<int>(); ++i) {
-    const val record = records[i];
-    const val target = record["target"];
-    if (!record["type"].strictlyEquals(val("attributes"))) {
-      // A text node's change, or a label's new children: the label is the element.
-      Changed(target["nodeType"].as<int>() == 1 ? target : target["parentElement"]);
-    } else if (!target.call<bool>("hasAttribute", std::string("hidden"))) {
-      if (target.call<bool>("matches", std::string(kCuedOnShow))) CameOnShow(target);
-      const val inside = target.call<val>("querySelectorAll", std::string(kCuedOnShow));
+LayoutCues::~LayoutCues() { changes_.Unwatch(*this); }
+
+void LayoutCues::ShownChanged(const val& element, bool shown) {
+  if (!shown) return;
+  pending_.push_back({element, true});
+  look_.Queue();
+}
+
+void LayoutCues::Rewrote(const val& label) {
+  pending_.push_back({label, false});
+  look_.Queue();
+}
+
+void LayoutCues::LookAtChanges() {
+  const std::vector<Change> changes = std::move(pending_);
+  pending_.clear();
+  for (const Change& change : changes) {
+    if (!change.came_on_show) {
+      Changed(change.element);
+    } else if (!change.element.call<bool>("hasAttribute", std::string("hidden"))) {
+      if (change.element.call<bool>("matches", std::string(kCuedOnShow))) CameOnShow(change.element);
+      const val inside = change.element.call<val>("querySelectorAll", std::string(kCuedOnShow));
       for (int j = 0; j < inside["length"].as<int>(); ++j) CameOnShow(inside[j]);
     }
   }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include <emscripten/val.h>
 
-#include "web/bridge/JsMutationObserver.h"
+#include "web/bridge/JsMicrotask.h"
+#include "web/stage/DomChanges.h"
 
 namespace web {
 
@@ -14,18 +17,33 @@ namespace web {
 //   down to 1 (the clock's last seconds), so the rest of the count stays quiet.
 // A [data-vibrate-on-show="ms"] element buzzes the phone when it comes on show (a clip
 // that buzzes each time it plays says so itself: WebSoundClip).
-class LayoutCues {
+// The stage says what it showed and rewrote; each change is looked at after the script
+// that made it, as the page then stands.
+class LayoutCues final : public DomChanges::Watcher {
  public:
-  LayoutCues();
+  explicit LayoutCues(DomChanges& changes);
+  ~LayoutCues() override;
+  LayoutCues(const LayoutCues&) = delete;
+  LayoutCues& operator=(const LayoutCues&) = delete;
+
+  void ShownChanged(const emscripten::val& element, bool shown) override;
+  void Rewrote(const emscripten::val& label) override;
 
  private:
-  void OnRecords(const emscripten::val& records);
+  struct Change {
+    emscripten::val element;
+    bool came_on_show;  // else its text was written
+  };
+
+  void LookAtChanges();
   void CameOnShow(const emscripten::val& element);
   void Changed(const emscripten::val& label);
   void Announce(const emscripten::val& text);
 
+  DomChanges& changes_;
   emscripten::val region_;
-  JsMutationObserver changes_;
+  std::vector<Change> pending_;
+  JsMicrotask look_;
 };
 
 }  // namespace web

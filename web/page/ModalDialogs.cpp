@@ -15,7 +15,6 @@ constexpr const char* kFocusable =
 
 val HiddenChanges() {
   val options = val::object();
-  options.set("subtree", true);
   val attributes = val::array();
   attributes.call<void>("push", std::string("hidden"));
   options.set("attributeFilter", attributes);
@@ -54,15 +53,26 @@ val FirstFocusable(const val& scope, const val& after = val::null()) {
 
 // The focus inside a dialog is not where the focus goes back to (a dialog may take the
 // focus itself before it is seen here).
-ModalDialogs::ModalDialogs()
-    : focus_in_(page::Document(), "focusin",
+ModalDialogs::ModalDialogs(DomChanges& changes)
+    : changes_(changes),
+      update_([this] { Update(); }),
+      focus_in_(page::Document(), "focusin",
                 [this](val event) {
                   const val target = event["target"];
                   if (target.call<val>("closest", std::string("[data-modal]")).isNull()) {
                     last_focused_ = target;
                   }
                 }),
-      hidden_changes_(page::Document(), HiddenChanges(), [this](val) { Update(); }) {}
+      others_shown_([this](val) { update_.Queue(); }) {
+  changes_.Watch(*this);
+  const val others =
+      page::Document().call<val>("querySelectorAll", std::string(":not([data-screen] *)[data-modal]"));
+  for (int i = 0; i < others["length"].as<int>(); ++i) others_shown_.Observe(others[i], HiddenChanges());
+}
+
+ModalDialogs::~ModalDialogs() { changes_.Unwatch(*this); }
+
+void ModalDialogs::ShownChanged(const val&, bool) { update_.Queue(); }
 
 void ModalDialogs::Update() {
   const val dialog = DialogOnTop();

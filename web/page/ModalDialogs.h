@@ -4,8 +4,10 @@
 
 #include <emscripten/val.h>
 
-#include "web/bridge/JsMutationObserver.h"
 #include "web/bridge/JsEventListener.h"
+#include "web/bridge/JsMicrotask.h"
+#include "web/bridge/JsMutationObserver.h"
+#include "web/stage/DomChanges.h"
 
 namespace web {
 
@@ -16,10 +18,18 @@ namespace web {
 // control, or else its first one. When the dialog goes, inert lifts and the focus goes
 // back to where it was or, if that can no longer take it, to the next control after it
 // that can (the start button after the time-up's continue). With several on show, the
-// last in the document is the one on top.
-class ModalDialogs {
+// last in the document is the one on top. The stage says what it shows and hides; the
+// dialogs outside its screens (the interstitial's) are watched each on its own. Either
+// way the dialogs are looked at once, after the script that changed them.
+class ModalDialogs final : public DomChanges::Watcher {
  public:
-  ModalDialogs();
+  explicit ModalDialogs(DomChanges& changes);
+  ~ModalDialogs() override;
+  ModalDialogs(const ModalDialogs&) = delete;
+  ModalDialogs& operator=(const ModalDialogs&) = delete;
+
+  void ShownChanged(const emscripten::val& element, bool shown) override;
+  void Rewrote(const emscripten::val&) override {}
 
  private:
   void Update();
@@ -31,8 +41,10 @@ class ModalDialogs {
   emscripten::val return_to_ = emscripten::val::null();
   emscripten::val last_focused_ = emscripten::val::null();
   std::vector<emscripten::val> made_inert_;
+  DomChanges& changes_;
+  JsMicrotask update_;
   JsEventListener focus_in_;
-  JsMutationObserver hidden_changes_;
+  JsMutationObserver others_shown_;
 };
 
 }  // namespace web

@@ -19,6 +19,13 @@ void CryptoRandom::Seed() {
 
 std::int32_t CryptoRandom::Below(std::int32_t bound) {
   if (bound <= 1) return 0;
+  const std::int32_t drawn = ahead_ && ahead_->bound == bound ? ahead_->value : Draw(bound);
+  ahead_ = Ahead{bound, Draw(bound)};
+  if (on_next_drawn_) on_next_drawn_(bound, ahead_->value);
+  return drawn;
+}
+
+std::int32_t CryptoRandom::Draw(std::int32_t bound) {
   if (!seeded_) Seed();
   const auto range = static_cast<std::uint32_t>(bound);
   // 2^32 mod range: the draws below it would make the low values likelier.

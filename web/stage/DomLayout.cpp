@@ -27,9 +27,10 @@ std::optional<int> SlotNumber(std::string_view name) {
 
 }  // namespace
 
-DomLayout::DomLayout(val section, WebAudio& audio)
+DomLayout::DomLayout(val section, WebAudio& audio, const DomChanges& changes)
     : section_(std::move(section)),
       audio_(audio),
+      changes_(changes),
       source_(audio),
       sprite_count_(WholeDecimal<int>(AttributeText(section_, "data-sprite-count")).value_or(0)) {}
 
@@ -42,7 +43,7 @@ template <class Wrapper>
 Wrapper* DomLayout::Wrap(std::string_view name, bool (*fits)(const val& element)) {
   val element = Field(name);
   if (element.isNull() || !fits(element)) return nullptr;
-  auto wrapper = std::make_unique<Wrapper>(std::move(element));
+  auto wrapper = std::make_unique<Wrapper>(std::move(element), changes_);
   Wrapper* kept = wrapper.get();
   elements_.push_back(std::move(wrapper));
   return kept;
@@ -76,6 +77,11 @@ const platform::Sprite* DomLayout::FindSprite(std::string_view name) {
   auto& sprite = sprites_[std::string(name)];
   sprite = std::make_unique<DomSprite>(std::string(name), url);
   return sprite.get();
+}
+
+void DomLayout::Preload(int slot) {
+  const auto* sprite = static_cast<const DomSprite*>(FindSprite("s" + std::to_string(slot)));
+  if (sprite != nullptr) preload_.Load(sprite->UrlInJs());
 }
 
 const platform::SoundClip* DomLayout::FindClip(std::string_view name) {

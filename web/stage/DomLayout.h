@@ -8,6 +8,8 @@
 #include <emscripten/val.h>
 
 #include "engine/Layout.h"
+#include "web/stage/DomChanges.h"
+#include "web/stage/DomPicturePreload.h"
 #include "web/stage/DomSprite.h"
 #include "web/audio/WebAudio.h"
 #include "web/audio/WebAudioSource.h"
@@ -23,7 +25,8 @@ namespace web {
 // element.
 class DomLayout final : public engine::Layout {
  public:
-  DomLayout(emscripten::val section, WebAudio& audio);
+  // Its elements tell `changes` what they show, hide and rewrite.
+  DomLayout(emscripten::val section, WebAudio& audio, const DomChanges& changes);
 
   platform::Element* FindElement(std::string_view name) override;
   platform::TextLabel* FindLabel(std::string_view name) override;
@@ -37,6 +40,9 @@ class DomLayout final : public engine::Layout {
   platform::AudioSource& Audio() override { return source_; }
 
   const emscripten::val& Section() const { return section_; }
+  int SpriteCount() const { return sprite_count_; }
+  // Fetches and decodes the picture of sprite slot `slot` before it is shown.
+  void Preload(int slot);
 
  private:
   emscripten::val Field(std::string_view name) const;  // null when there is none
@@ -45,10 +51,12 @@ class DomLayout final : public engine::Layout {
 
   emscripten::val section_;
   WebAudio& audio_;
+  const DomChanges& changes_;
   WebAudioSource source_;
   int sprite_count_;
   std::vector<std::unique_ptr<platform::Element>> elements_;
   std::map<std::string, std::unique_ptr<DomSprite>, std::less<>> sprites_;
+  DomPicturePreload preload_;
 };
 
 }  // namespace web

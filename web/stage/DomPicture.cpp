@@ -9,6 +9,17 @@
 namespace web {
 namespace {
 
+using emscripten::val;
+
+// Names each draw writes, made JavaScript strings once rather than at every write.
+EMSCRIPTEN_SYMBOL(setAttribute);
+EMSCRIPTEN_SYMBOL(src);
+
+const val& SpriteAttribute() {
+  static const val name("data-sprite");
+  return name;
+}
+
 // In thousandths, with integers: formatting a double would bring all of printf along.
 std::string Alpha(std::uint8_t alpha) {
   if (alpha == 255) return "1";
@@ -19,11 +30,14 @@ std::string Alpha(std::uint8_t alpha) {
 
 }  // namespace
 
+DomPicture::DomPicture(val element, const DomChanges& changes)
+    : DomShown(std::move(element), changes), is_image_(element_kinds::IsImage(this->element())) {}
+
 void DomPicture::SetSprite(const platform::Sprite* sprite) {
   const auto* dom_sprite = static_cast<const DomSprite*>(sprite);
   if (dom_sprite == nullptr) return;
-  element().call<void>("setAttribute", std::string("data-sprite"), TextToJs(dom_sprite->Name()));
-  if (element_kinds::IsImage(element())) element().set("src", TextToJs(dom_sprite->Url()));
+  element().call<void>(setAttribute_symbol, SpriteAttribute(), dom_sprite->NameInJs());
+  if (is_image_) element().set(src_symbol, dom_sprite->UrlInJs());
 }
 
 void DomPicture::SetTint(platform::Color tint) {

@@ -8,9 +8,12 @@ namespace web {
 // its background colour.
 class DomPicture final : public DomShown<platform::Picture> {
  public:
-  using DomShown::DomShown;
+  DomPicture(emscripten::val element, const DomChanges& changes);
   void SetSprite(const platform::Sprite* sprite) override;
   void SetTint(platform::Color tint) override;
+
+ private:
+  bool is_image_;  // only an <img> loads the sprite
 };
 
 }  // namespace web

@@ -2,6 +2,7 @@
 
 #include "web/stage/DomControl.h"
 #include "web/stage/DomElementKinds.h"
+#include "web/stage/DomShown.h"
 #include "web/bridge/JsText.h"
 #include "web/bridge/JsPage.h"
 
@@ -54,9 +55,18 @@ engine::Layout* DomStage::Open(std::string_view screen) {
     shown.live.call<void>("replaceWith", fresh);
     shown.live = std::move(fresh);
   }
-  for (auto& [name, other] : screens_) other.live.set("hidden", &other != &shown);
-  layout_ = std::make_unique<DomLayout>(shown.live, audio_);
+  for (auto& [name, other] : screens_) {
+    const bool hidden = &other != &shown;
+    if (other.live["hidden"].as<bool>() == hidden) continue;
+    SetHidden(other.live, hidden);
+    dom_changes_.ShownChanged(other.live, !hidden);
+  }
+  layout_ = std::make_unique<DomLayout>(shown.live, audio_, dom_changes_);
   return layout_.get();
+}
+
+void DomStage::Foresee(std::int32_t bound, std::int32_t value) {
+  if (layout_ && bound == layout_->SpriteCount()) layout_->Preload(value);
 }
 
 void DomStage::LoadClips() {

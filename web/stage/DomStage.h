@@ -9,6 +9,7 @@
 
 #include "engine/Control.h"
 #include "engine/Stage.h"
+#include "web/stage/DomChanges.h"
 #include "web/stage/DomLayout.h"
 #include "web/stage/DomTapGuard.h"
 #include "web/bridge/JsEventListener.h"
@@ -34,11 +35,19 @@ class DomStage final : public engine::Stage {
   // Fetches the sound clips of every screen (each <audio data-src>).
   void LoadClips();
 
+  // Takes a random value of `bound` (when that is the screen's number of sprites) as
+  // the slot of the next picture, and has that picture ready before it is shown.
+  void Foresee(std::int32_t bound, std::int32_t value);
+
+  // Told of every element the stage shows, hides or rewrites, the screens among them.
+  DomChanges& Changes() { return dom_changes_; }
+
  private:
   void OnControl(const emscripten::val& event, bool is_change);
 
   WebAudio& audio_;
   TapHandler on_tap_;
+  DomChanges dom_changes_;
   struct Screen {
     emscripten::val live;
     emscripten::val pristine = emscripten::val::null();  // taken at the first open
