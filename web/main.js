@@ -41,6 +41,25 @@ import('./charades.js').then(({ default: createGame }) => createGame()).catch((e
   showStartFailure();
 });
 
-if ('serviceWorker' in navigator) {
-  navigator.serviceWorker.register('sw.js').catch(() => {});
+// Once the menu is usable: the web font (the page is drawn in the system's font until
+// then) and the service worker, whose download of the whole game would otherwise
+// share the network and the thread with the start.
+function whenMenuUsable(then) {
+  const body = document.body;
+  const watch = new MutationObserver(() => {
+    if (body.hasAttribute('aria-busy')) return;
+    watch.disconnect();
+    then();
+  });
+  watch.observe(body, { attributes: true, attributeFilter: ['aria-busy'] });
 }
+
+whenMenuUsable(() => {
+  const font = document.createElement('link');
+  font.rel = 'stylesheet';
+  font.href = 'assets/fonts/font.css';
+  document.head.append(font);
+  if ('serviceWorker' in navigator) {
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
+});

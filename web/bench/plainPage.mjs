@@ -93,6 +93,12 @@ document.addEventListener('click', (event) => {
 });
 `;
 
+const plainFont = [
+  '<link rel="preload" href="assets/fonts/nunito-latin-800-normal.woff2" as="font" type="font/woff2" crossorigin>',
+  '<link rel="stylesheet" href="assets/fonts/font.css">',
+  '<link rel="stylesheet" href="style.css">',
+].join('\n  ');
+
 function replaced(page, pattern, replacement) {
   const result = page.replace(pattern, replacement);
   if (result === page) throw new Error(`the page has no ${pattern}: update bench/plainPage.mjs`);
@@ -104,6 +110,10 @@ export function plainPage(dist) {
   const skipped = /[/\\](charades\.(js|wasm)|main\.js|sw\.js)$/;
   fs.cpSync(dist, root, { recursive: true, filter: (source) => !skipped.test(source) });
   let page = fs.readFileSync(path.join(dist, 'index.html'), 'utf8');
+  // The font as a plain page has it, in its head, wherever the game loads it.
+  if (!page.includes('assets/fonts/font.css')) {
+    page = replaced(page, '<link rel="stylesheet" href="style.css">', plainFont);
+  }
   page = replaced(page, /\s*<link rel="modulepreload"[^>]*>/, '');
   page = replaced(page, /\s*<link rel="preload" href="charades.wasm"[^>]*>/, '');
   // A file of its own, as the page's policy runs no inline script.

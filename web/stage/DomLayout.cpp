@@ -32,7 +32,8 @@ DomLayout::DomLayout(val section, WebAudio& audio, const DomChanges& changes)
       audio_(audio),
       changes_(changes),
       source_(audio),
-      sprite_count_(WholeDecimal<int>(AttributeText(section_, "data-sprite-count")).value_or(0)) {}
+      sprite_count_(WholeDecimal<int>(AttributeText(section_, "data-sprite-count")).value_or(0)),
+      sprite_path_(AttributeText(section_, "data-sprite-path")) {}
 
 val DomLayout::Field(std::string_view name) const {
   const std::string selector = "[data-field=\"" + std::string(name) + "\"]";
@@ -73,7 +74,7 @@ const platform::Sprite* DomLayout::FindSprite(std::string_view name) {
   if (const auto kept = sprites_.find(name); kept != sprites_.end()) return kept->second.get();
   const auto slot = SlotNumber(name);
   if (!slot || *slot < 0 || *slot >= sprite_count_) return nullptr;
-  const std::string url = AttributeText(section_, "data-sprite-path") + std::string(name) + ".svg";
+  const std::string url = sprite_path_ + std::string(name) + ".svg";
   auto& sprite = sprites_[std::string(name)];
   sprite = std::make_unique<DomSprite>(std::string(name), url);
   return sprite.get();

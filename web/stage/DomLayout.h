@@ -54,6 +54,7 @@ class DomLayout final : public engine::Layout {
   const DomChanges& changes_;
   WebAudioSource source_;
   int sprite_count_;
+  std::string sprite_path_;
   std::vector<std::unique_ptr<platform::Element>> elements_;
   std::map<std::string, std::unique_ptr<DomSprite>, std::less<>> sprites_;
   DomPicturePreload preload_;
