@@ -170,6 +170,48 @@ test('the picture and the title always belong to the same slot', async () => {
   await game.close();
 });
 
+// Keeps every film picture the page loads off screen (new Image(); the interstitial
+// loads its own pictures so too, and those are left out), and notes at each pass
+// whether the picture on screen was loaded the moment the pass set it.
+function watchPictures() {
+  window.__preloads = [];
+  window.__loadedAtPass = [];
+  const PageImage = window.Image;
+  window.Image = function (...size) {
+    const image = new PageImage(...size);
+    window.__preloads.push(image);
+    return image;
+  };
+  window.__films = () => window.__preloads.filter((image) => image.src.includes('/assets/films/'));
+  window.addEventListener('click', (event) => {
+    if (!event.target.closest?.('[data-op="pas"]')) return;
+    const picture = document.querySelector('[data-field="randomImage"]');
+    window.__loadedAtPass.push({ src: picture.src, complete: picture.complete });
+  });
+}
+
+test('each pass shows a picture the page had loaded before the pass', async () => {
+  const game = await openGame(site, { beforeLoad: (page) => page.addInitScript(watchPictures) });
+  const { page } = game;
+  await saveSettings(page, { passes: 6 });
+  await toGame(page);
+  await startTurn(page);
+  for (let pass = 1; pass <= 6; pass += 1) {
+    // Once the page is idle it loads the picture that comes next.
+    await runSeconds(page, 1);
+    await page.waitForFunction((count) => window.__films().length === count &&
+      window.__films().at(-1).complete, pass);
+    await op(page, 'pas').tap();
+    await page.waitForFunction((count) => window.__loadedAtPass.length === count, pass);
+  }
+  const { preloads, atPass } = await page.evaluate(() => ({
+    preloads: window.__films().map((image) => image.src), atPass: window.__loadedAtPass,
+  }));
+  assert.deepEqual(atPass.map((shown) => shown.src), preloads.slice(0, 6), 'each pass shows the picture loaded ahead');
+  assert.deepEqual(atPass.map((shown) => shown.complete), Array(6).fill(true), 'and shows it at once');
+  await game.close();
+});
+
 test('pause stops the clock and resume starts it where it was', async () => {
   const game = await openGame(site);
   const { page } = game;
