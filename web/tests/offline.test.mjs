@@ -28,14 +28,13 @@ beforeEach(() => { requests = []; });
 
 const offlineOptions = { contextOptions: { serviceWorkers: 'allow' }, allowFailedLoads: /\/ads\// };
 
-// Resolves once the service worker controls the page, which the first visit's worker
-// claims as soon as it has precached the game.
+// Resolves once the service worker controls the page: it has precached the game, and
+// the next visit is the worker's (it claims no page that opened without it).
 async function untilControlled(page) {
-  await page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
-    if (navigator.serviceWorker.controller) return;
-    await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve));
-  });
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  if (await page.evaluate(() => navigator.serviceWorker.controller !== null)) return;
+  await page.reload();
+  await page.locator('body:not([aria-busy])').waitFor({ state: 'attached' });
 }
 
 // A new build of the site: `file` changed, the service worker written again over it.
