@@ -76,17 +76,24 @@ test('a hidden page pauses a running turn, and changes nothing else', async () =
   }
 });
 
-test('a page frozen mid-turn comes back paused', async () => {
+// Chromium freezes only a page in the background: hidden first, as a phone does it.
+test('a page frozen mid-turn comes back paused, its clock where it was', async () => {
   const game = await openGame(site);
   const { page, context } = game;
   await states['turn running'](page);
   const session = await context.newCDPSession(page);
+  await setHidden(page, true);
   await session.send('Page.setWebLifecycleState', { state: 'frozen' });
   await sleep(200);
   await session.send('Page.setWebLifecycleState', { state: 'active' });
   await runSeconds(page, 5);
+  await setHidden(page, false);
+  await runSeconds(page, 5);
   assert.deepEqual(await gameView(page),
     { screen: 'oyun', pause: true, basla: false, turn: false, clock: '169' });
+  await op(page, 'againPlay').tap();
+  await page.clock.runFor(50);
+  assert.equal(await text(page, 'time_text'), '168');
   await game.close();
 });
 
@@ -377,7 +384,7 @@ async function awayAndBack(page, awayMs) {
   await page.evaluate(() => { window.__stayed = true; });
   await page.goto(`http://localhost:${new URL(site.url).port}/manifest.webmanifest`);
   await sleep(awayMs);
-  await page.goBack();
+  await page.goBack({ waitUntil: 'commit' });
   await page.locator('body:not([aria-busy])').waitFor({ state: 'attached' });
   return page.evaluate(() => window.__stayed === true);
 }
