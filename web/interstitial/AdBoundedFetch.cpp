@@ -41,6 +41,10 @@ void AdBoundedFetch::Begin() {
   abort_ = page::Global("AbortController").new_();
   val options = val::object();
   options.set("signal", abort_["signal"]);
+  // Firefox decides to keep the page before its pagehide, and keeps no page with a
+  // request of its own in flight; a keepalive request is not the page's, so the abort
+  // at pagehide is in time.
+  options.set("keepalive", true);
   promises_.Then(page::Global("fetch")(TextToJs(address_), options),
                  [this](val response) { OnResponse(response); },
                  [this](val) { loading_ = false; });

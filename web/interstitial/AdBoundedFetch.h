@@ -17,8 +17,8 @@ namespace web {
 // as a Blob of the response's type, with the address it came from after any
 // redirect. No network, an error status, a body too large or cut off give nothing;
 // a download still running when this goes is abandoned. One still running when the
-// page is left is abandoned too (Firefox keeps no page with a request in flight in its
-// back-forward cache) and starts again when the page comes back from that cache.
+// page is left is abandoned too, and starts again when the page comes back from the
+// back-forward cache (which in Firefox keeps no page with a request in flight).
 class AdBoundedFetch {
  public:
   struct Body {

@@ -65,13 +65,13 @@ test('a hidden page pauses a running turn, and changes nothing else', async () =
     await setHidden(page, false);
     await runSeconds(page, 2);
     assert.deepEqual(await gameView(page), expected, `hidden ${state}`);
+    if (state === 'turn running') await screenshot(page, 'hidden-mid-turn-back');
     if (expected.pause) {
       // The resume costs its second, as any resume does; the hidden time none.
       await op(page, 'againPlay').tap();
       await page.clock.runFor(50);
       assert.equal(await text(page, 'time_text'), '168', `resumed after hidden ${state}`);
     }
-    if (state === 'turn running') await screenshot(page, 'hidden-mid-turn-back');
     await game.close();
   }
 });
