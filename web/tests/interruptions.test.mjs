@@ -5,8 +5,9 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { chromium } from 'playwright-core';
+import { startStaticServer } from '../tools/StaticServer.mjs';
 import {
-  chromiumArgs, field, op, openGame, phone, runSeconds, saveSettings, screenshot, shown, startSite,
+  chromiumArgs, distDir, field, op, openGame, phone, runSeconds, saveSettings, screenshot, shown, startSite,
   startTurn, text, toGame,
 } from './harness.mjs';
 
@@ -379,31 +380,70 @@ async function withBackForwardCache(run, contextOptions = {}) {
   }
 }
 
-// Leaves for another site and comes back; true when the very page came back.
-async function awayAndBack(page, awayMs) {
+// Leaves for another site, does `whileAway`, and comes back; true when the very page
+// came back.
+async function awayAndBack(page, whileAway) {
   await page.evaluate(() => { window.__stayed = true; });
-  await page.goto(`http://localhost:${new URL(site.url).port}/manifest.webmanifest`);
-  await sleep(awayMs);
+  await page.goto(`http://localhost:${new URL(page.url()).port}/manifest.webmanifest`);
+  await whileAway();
+  await sleep(1500);
   await page.goBack({ waitUntil: 'commit' });
   await page.locator('body:not([aria-busy])').waitFor({ state: 'attached' });
   return page.evaluate(() => window.__stayed === true);
 }
 
+// The site with its offline copy held back: the files the service worker precaches
+// are answered only at release(), so that the worker takes over while the page is away.
+async function heldPrecacheSite() {
+  const held = [];
+  let released = false;
+  let lastAsked = 0;
+  const server = await startStaticServer({
+    root: distDir,
+    host: '127.0.0.1',
+    port: 0,
+    intercept: (request, response) => {
+      if (!request.url.includes('__WB_REVISION__')) return false;
+      lastAsked = Date.now();
+      if (released || request.held) return false;
+      request.held = true;
+      held.push([request, response]);
+      return true;
+    },
+  });
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    // Lets the worker have every file, and waits until it has asked for none for a while.
+    release: async () => {
+      released = true;
+      for (const [request, response] of held.splice(0)) server.emit('request', request, response);
+      while (Date.now() - lastAsked < 1500) await sleep(100);
+    },
+    close: () => { server.closeAllConnections(); return new Promise((resolve) => server.close(resolve)); },
+  };
+}
+
 test('the back-forward cache keeps the game, on a first visit with its offline copy loading too', async () => {
+  const held = await heldPrecacheSite();
   const cases = [
-    { what: 'no service worker', contextOptions: {} },
-    { what: 'a first visit', contextOptions: { serviceWorkers: 'allow' } },
+    { what: 'no service worker', url: site.url, contextOptions: {}, whileAway: async () => {} },
+    // The worker installs and activates while the page is in the cache.
+    { what: 'a first visit', url: held.url, contextOptions: { serviceWorkers: 'allow' }, whileAway: held.release },
   ];
-  for (const { what, contextOptions } of cases) {
-    await withBackForwardCache(async (page) => {
-      await page.goto(site.url);
-      await page.locator('body:not([aria-busy])').waitFor({ state: 'attached' });
-      await gameAfterAPoint(page);
-      await startTurn(page);
-      const clock = await text(page, 'time_text');
-      assert.equal(await awayAndBack(page, 3000), true, `${what}: the page came back from the cache`);
-      assert.deepEqual([await text(page, 'Apuan'), await shown(page, 'pause'), await text(page, 'time_text')],
-        ['KURT = 1', true, clock], `${what}: the turn paused as it was left`);
-    }, contextOptions);
+  try {
+    for (const { what, url, contextOptions, whileAway } of cases) {
+      await withBackForwardCache(async (page) => {
+        await page.goto(url);
+        await page.locator('body:not([aria-busy])').waitFor({ state: 'attached' });
+        await gameAfterAPoint(page);
+        await startTurn(page);
+        const clock = await text(page, 'time_text');
+        assert.equal(await awayAndBack(page, whileAway), true, `${what}: the page came back from the cache`);
+        assert.deepEqual([await text(page, 'Apuan'), await shown(page, 'pause'), await text(page, 'time_text')],
+          ['KURT = 1', true, clock], `${what}: the turn paused as it was left`);
+      }, contextOptions);
+    }
+  } finally {
+    await held.close();
   }
 });
