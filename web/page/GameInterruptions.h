@@ -2,8 +2,6 @@
 
 #include <functional>
 
-#include <emscripten/val.h>
-
 #include "engine/Control.h"
 #include "engine/Engine.h"
 #include "web/page/BackGesture.h"

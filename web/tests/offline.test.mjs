@@ -91,8 +91,9 @@ test('a new version installed during a turn waits for the next visit, and the tu
   const game = await openGame(site, offlineOptions);
   const { page, context } = game;
   await untilControlled(page);
+  // Loads only: the game screen's own history entry (for the back gesture) is no reload.
   let navigations = 0;
-  page.on('framenavigated', (frame) => { if (frame === page.mainFrame()) navigations += 1; });
+  page.on('load', () => { navigations += 1; });
   await toGame(page);
   await startTurn(page);
   await runSeconds(page, 10);
