@@ -82,7 +82,9 @@ test('an update that changes one file fetches only that file', async () => {
   requests = [];
   await deploy('style.css', '\n/* a new build */\n');
   assert.equal(await installUpdate(page), 'installed');
-  assert.deepEqual(requests.map(pathOf).sort(), ['/style.css', '/sw.js']);
+  // The visit that the worker controls may check sw.js once more on its own.
+  assert.deepEqual([...new Set(requests.map(pathOf))].sort(), ['/style.css', '/sw.js']);
+  assert.equal(requests.filter((url) => pathOf(url) === '/style.css').length, 1);
   assert.match(requests.find((url) => url.startsWith('/style.css')), /__WB_REVISION__=[0-9a-f]{32}/);
   await game.close();
 });
