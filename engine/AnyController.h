@@ -18,9 +18,11 @@ class AnyController {
   virtual bool Has(std::string_view operation) const = 0;
 };
 
-// Holds a controller of one class, bound to its layout when it is built.
+// Holds a controller of one class, bound to its layout when it is built. An app may
+// derive from it to do more around the start-up and the operations (a game put back
+// as it was, and kept).
 template <class Controller>
-class ControllerOf final : public AnyController {
+class ControllerOf : public AnyController {
  public:
   ControllerOf(const platform::Services& services, Layout& layout,
                const FieldFaultHandler& on_fault)

@@ -38,7 +38,8 @@
 // all of them, built together    WebApp                                 harness::FakeBackend       NullBackend
 //
 // The rest of web/: bridge/ wraps the JavaScript objects the backend uses (Js*), page/
-// holds what the page adds around the game (modal dialogs, spoken and felt cues).
+// holds what the page adds around the game (modal dialogs, spoken and felt cues, the
+// interruptions of a phone: GameInterruptions, KeptGame).
 //
 // The engine implements the rest itself, in engine::Engine: platform::Scheduler (the
 // schedules, which run only through Tap and Wake) and platform::Screens (screen loads).

@@ -12,6 +12,7 @@
 #include "web/services/LocalPreferences.h"
 #include "web/page/LayoutCues.h"
 #include "web/services/LocaleDisplayText.h"
+#include "web/page/GameInterruptions.h"
 #include "web/page/ModalDialogs.h"
 #include "web/page/TurnFeedback.h"
 #include "web/bridge/JsNextTask.h"
@@ -38,6 +39,8 @@ class WebApp {
 
  private:
   void OnTap(const engine::Control& control, const emscripten::val& event);
+  void TapAt(const engine::Control& control, double time);
+  std::optional<double> OnWake(double now);
 
   LocalPreferences preferences_;
   CryptoRandom random_;
@@ -51,7 +54,9 @@ class WebApp {
   LayoutCues cues_;
   TurnFeedback feedback_;
   PageClock clock_;
+  KeptGame kept_game_;
   engine::Engine engine_;
+  GameInterruptions interruptions_;
   std::optional<JsNextTask> open_first_screen_;
   std::optional<JsWhenIdle> load_clips_;
 };

@@ -2,7 +2,7 @@
 // content (Workbox fills in self.__WB_MANIFEST at build time), so it plays offline and
 // an update fetches only the files that changed. The ad server's requests are not ours
 // to keep and go to the network.
-import { clientsClaim, setCacheNameDetails } from 'workbox-core';
+import { setCacheNameDetails } from 'workbox-core';
 import { addPlugins, cleanupOutdatedCaches, getCacheKeyForURL, precacheAndRoute } from 'workbox-precaching';
 
 setCacheNameDetails({ prefix: 'film-tahmin' });
@@ -76,6 +76,6 @@ precacheAndRoute(manifest, { directoryIndex: 'index.html', ignoreURLParametersMa
 cleanupOutdatedCaches();
 
 // No skipWaiting: a new version waits until every page of the old one has closed, so
-// the files of a running game never change under it. Claiming only takes the first
-// visit's page, which runs the very files this worker precaches.
-clientsClaim();
+// the files of a running game never change under it. No clientsClaim either, the first
+// visit included: a claimed page leaves the back-forward cache, and a back and forward
+// would reload it to the menu. The worker takes over at the next visit, as an update does.

@@ -25,7 +25,7 @@ void TestApp::OpenGame(const StoredSettings& settings) {
 
 void TestApp::Open(std::string_view screen) {
   engine_.reset();
-  engine_ = std::make_unique<engine::Engine>(fakes_.ToBackend(draws_), app::GameScreens(),
+  engine_ = std::make_unique<engine::Engine>(fakes_.ToBackend(draws_), app::GameScreens(keeper_),
                                              std::string(screen));
   WakeAt(now_);
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "app/KeptPlay.h"
 #include "engine/Engine.h"
 #include "game/Start_Game.h"
 #include "harness/FakeBackend.h"
@@ -19,7 +20,9 @@ namespace harness {
 class TestApp {
  public:
   // random: the source the controllers draw from; the app's QueuedRandom if null.
-  explicit TestApp(platform::Random* random = nullptr) : draws_(random) {}
+  // keeper: keeps each game screen, as the page's backend does.
+  explicit TestApp(platform::Random* random = nullptr, app::GameKeeper* keeper = nullptr)
+      : draws_(random), keeper_(keeper) {}
 
   // Each starts the game afresh on that screen, as a page load would, at the test's time.
   void OpenMenu();
@@ -64,6 +67,7 @@ class TestApp {
 
   FakeBackend fakes_;
   platform::Random* draws_;
+  app::GameKeeper* keeper_;
   std::unique_ptr<engine::Engine> engine_;
   double now_ = 0.0;
   std::optional<double> next_wake_;

@@ -24,19 +24,49 @@ bool SaysLonger(const std::string& length, std::size_t max_bytes) {
 }  // namespace
 
 AdBoundedFetch::AdBoundedFetch(const std::string& url, std::size_t max_bytes, BodyHandler on_body)
-    : max_bytes_(max_bytes),
+    : address_(url),
+      max_bytes_(max_bytes),
       on_body_(std::move(on_body)),
-      abort_(page::Global("AbortController").new_()) {
-  val options = val::object();
-  options.set("signal", abort_["signal"]);
-  promises_.Then(page::Global("fetch")(TextToJs(url), options),
-                 [this](val response) { OnResponse(response); });
+      page_hide_(page::Window(), "pagehide", [this](val) { OnPageHide(); }),
+      page_show_(page::Window(), "pageshow", [this](val event) { OnPageShow(event); }) {
+  Begin();
 }
 
 AdBoundedFetch::~AdBoundedFetch() { abort_.call<void>("abort"); }
 
+void AdBoundedFetch::Begin() {
+  loading_ = true;
+  read_ = 0;
+  chunks_ = val::array();
+  abort_ = page::Global("AbortController").new_();
+  val options = val::object();
+  options.set("signal", abort_["signal"]);
+  // Firefox decides to keep the page before its pagehide, and keeps no page with a
+  // request of its own in flight; a keepalive request is not the page's, so the abort
+  // at pagehide is in time.
+  options.set("keepalive", true);
+  promises_.Then(page::Global("fetch")(TextToJs(address_), options),
+                 [this](val response) { OnResponse(response); },
+                 [this](val) { loading_ = false; });
+}
+
+void AdBoundedFetch::OnPageHide() {
+  if (!loading_) return;
+  left_loading_ = true;
+  abort_.call<void>("abort");
+}
+
+// Only a page restored from the back-forward cache has persisted set; any other show
+// is a new page.
+void AdBoundedFetch::OnPageShow(const val& event) {
+  if (!left_loading_ || !event["persisted"].as<bool>()) return;
+  left_loading_ = false;
+  Begin();
+}
+
 void AdBoundedFetch::OnResponse(const val& response) {
   if (!response["ok"].as<bool>() || SaysLonger(Header(response, "content-length"), max_bytes_)) {
+    loading_ = false;
     abort_.call<void>("abort");
     return;
   }
@@ -52,7 +82,8 @@ void AdBoundedFetch::OnResponse(const val& response) {
 }
 
 void AdBoundedFetch::ReadNext() {
-  promises_.Then(reader_.call<val>("read"), [this](val chunk) { OnChunk(chunk); });
+  promises_.Then(reader_.call<val>("read"), [this](val chunk) { OnChunk(chunk); },
+                 [this](val) { loading_ = false; });
 }
 
 void AdBoundedFetch::OnChunk(const val& chunk) {
@@ -63,6 +94,7 @@ void AdBoundedFetch::OnChunk(const val& chunk) {
   const val bytes = chunk["value"];
   read_ += bytes["byteLength"].as<std::size_t>();
   if (read_ > max_bytes_) {
+    loading_ = false;
     abort_.call<void>("abort");
     return;
   }
@@ -71,6 +103,7 @@ void AdBoundedFetch::OnChunk(const val& chunk) {
 }
 
 void AdBoundedFetch::Finish() {
+  loading_ = false;
   val options = val::object();
   options.set("type", TextToJs(type_));
   const val blob = page::Global("Blob").new_(chunks_, options);

@@ -70,13 +70,11 @@ test('once loaded, the game plays offline from the service worker', async () => 
     allowFailedLoads: /\/ads\//,  // the ad server is not the game's, so not cached
   });
   const { page, context } = game;
-  await page.evaluate(async () => {
-    const registration = await navigator.serviceWorker.ready;
-    if (!navigator.serviceWorker.controller) {
-      await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve));
-    }
-    return registration.active.state;
-  });
+  // The worker has precached the game; it claims no page, so the next visit is its first.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.reload();
+  await op(page, 'oyun').waitFor();
+  assert.equal(await page.evaluate(() => navigator.serviceWorker.controller !== null), true);
   await context.setOffline(true);
   await page.reload();
   await op(page, 'oyun').waitFor();

@@ -288,7 +288,7 @@ test('a thread that was busy gets every missed tick at once', async () => {
   await game.close();
 });
 
-test('while the page is hidden the clock stands still, and it resumes where it was', async () => {
+test('while the page is hidden the clock stands still, and the turn comes back paused where it was', async () => {
   const game = await openGame(site);
   const { page } = game;
   await toGame(page);
@@ -305,6 +305,10 @@ test('while the page is hidden the clock stands still, and it resumes where it w
   assert.equal(await text(page, 'time_text'), '174');
   await setHidden(false);
   await runSeconds(page, 1);
-  assert.equal(await text(page, 'time_text'), '173');
+  assert.equal(await text(page, 'time_text'), '174');
+  assert.equal(await shown(page, 'pause'), true);
+  await op(page, 'againPlay').tap();
+  await runSeconds(page, 0.05);
+  assert.equal(await text(page, 'time_text'), '173', 'the resume costs its second');
   await game.close();
 });

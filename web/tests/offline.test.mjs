@@ -28,14 +28,13 @@ beforeEach(() => { requests = []; });
 
 const offlineOptions = { contextOptions: { serviceWorkers: 'allow' }, allowFailedLoads: /\/ads\// };
 
-// Resolves once the service worker controls the page, which the first visit's worker
-// claims as soon as it has precached the game.
+// Resolves once the service worker controls the page: it has precached the game, and
+// the next visit is the worker's (it claims no page that opened without it).
 async function untilControlled(page) {
-  await page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
-    if (navigator.serviceWorker.controller) return;
-    await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve));
-  });
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  if (await page.evaluate(() => navigator.serviceWorker.controller !== null)) return;
+  await page.reload();
+  await page.locator('body:not([aria-busy])').waitFor({ state: 'attached' });
 }
 
 // A new build of the site: `file` changed, the service worker written again over it.
@@ -83,7 +82,9 @@ test('an update that changes one file fetches only that file', async () => {
   requests = [];
   await deploy('style.css', '\n/* a new build */\n');
   assert.equal(await installUpdate(page), 'installed');
-  assert.deepEqual(requests.map(pathOf).sort(), ['/style.css', '/sw.js']);
+  // The visit that the worker controls may check sw.js once more on its own.
+  assert.deepEqual([...new Set(requests.map(pathOf))].sort(), ['/style.css', '/sw.js']);
+  assert.equal(requests.filter((url) => pathOf(url) === '/style.css').length, 1);
   assert.match(requests.find((url) => url.startsWith('/style.css')), /__WB_REVISION__=[0-9a-f]{32}/);
   await game.close();
 });
@@ -92,8 +93,9 @@ test('a new version installed during a turn waits for the next visit, and the tu
   const game = await openGame(site, offlineOptions);
   const { page, context } = game;
   await untilControlled(page);
+  // Loads only: the game screen's own history entry (for the back gesture) is no reload.
   let navigations = 0;
-  page.on('framenavigated', (frame) => { if (frame === page.mainFrame()) navigations += 1; });
+  page.on('load', () => { navigations += 1; });
   await toGame(page);
   await startTurn(page);
   await runSeconds(page, 10);

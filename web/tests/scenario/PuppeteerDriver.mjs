@@ -22,6 +22,8 @@ export async function launchFirefox({ prefs = {} } = {}) {
   return {
     goto: (url, options) => page.goto(url, options),
     reload: () => page.reload(),
+    // A page back from the back-forward cache fires no load for goBack to wait for.
+    back: () => page.evaluate(() => history.back()),
     tap: async (selector) => (await page.waitForSelector(selector, { visible: true })).tap(),
     // A <select>'s options carry no value, so each one's value is its text.
     select: async (selector, index) => {

@@ -2,8 +2,9 @@
 // menu, its sound buttons, the about panel and the settings; then turns with passes,
 // a busy main thread, a pause, correct answers for both teams, the interstitial, the
 // audio suspended by the system and brought back by the next tap, a turn run to its
-// time-up and timed against the wall clock, the scores, leaving
-// mid-turn for the menu, and a reload; through all of it the page's policy refuses
+// time-up and timed against the wall clock, the scores, a back gesture and a reload
+// mid-turn and the game offered back, leaving mid-turn for the menu, and a reload;
+// through all of it the page's policy refuses
 // nothing, and last it is seen to be in force.
 //
 // A driver (one per client) offers: goto(url), reload(), tap(selector),
@@ -136,6 +137,7 @@ export async function playThrough(driver, { url, engine, culture }) {
   await teamBTurnAndTheAd(party);
   await turnToTimeUp(party);
   await scores(party);
+  await reloadMidTurn(party);
   await leaveMidTurn(party);
   await reload(party);
   await pagePolicy(party);
@@ -353,6 +355,30 @@ async function scores({ player, teams }) {
   await player.expectUncoveredBothWays(handOverParts, 'game-scores');
   await player.tap('skor');
   await player.expectShown([], ['skor_panel']);
+}
+
+// A back in the middle of team B's turn pauses it; a reload then: the menu offers the
+// game back, and it comes back between turns with its scores, its passes and team B on
+// turn.
+async function reloadMidTurn({ driver, player, teams }) {
+  await player.tap('GameStart');
+  await sleep(1500);
+  await driver.evaluate(() => history.back());
+  await until(() => player.shown('pause'), 'the pause panel');
+  await player.expectShown(['pause'], ['start_time']);
+  await player.tap('againPlay');
+  await sleep(500);
+  await driver.reload();
+  await player.openMenu();
+  assert.equal(await driver.shown('[data-kept-game]'), true, 'the menu offers the game back');
+  await player.screenshot('menu-offers-game');
+  await driver.tap('[data-kept-game]');
+  await until(() => player.shown('basla'), 'the start button');
+  await player.expectShown(['basla'], ['start_time', 'pause', 'dialog_panel']);
+  await player.expectTexts({
+    team_name: teams[1], Apuan: `${teams[0]} = 1`, Bpuan: `${teams[1]} = 1`, pas_isim: `PAS HAKKI = ${passes}`,
+  });
+  await player.expectNoErrors();
 }
 
 // The menu at once, the settings back to their defaults, the dropped game's clock
