@@ -10,6 +10,7 @@ import {
   chromiumArgs, distDir, field, op, openGame, phone, runSeconds, saveSettings, screenshot, shown, startSite,
   startTurn, text, toGame,
 } from './harness.mjs';
+import { recordAudio } from './audio-recorder.mjs';
 
 let site;
 before(async () => { site = await startSite(); });
@@ -295,37 +296,6 @@ test('the phone turned sideways mid-turn keeps the turn running', async () => {
   await game.close();
 });
 
-// Every buffer source the page starts, by the clip it plays, and whether it was stopped.
-function recordAudio() {
-  const clipOf = new WeakMap();
-  window.__audio = { played: [], decoded: 0 };
-  const { arrayBuffer } = Response.prototype;
-  Response.prototype.arrayBuffer = async function (...args) {
-    const bytes = await arrayBuffer.apply(this, args);
-    const name = this.url.match(/([^/]+)\.mp3$/)?.[1];
-    if (name) clipOf.set(bytes, name);
-    return bytes;
-  };
-  const { decodeAudioData } = BaseAudioContext.prototype;
-  BaseAudioContext.prototype.decodeAudioData = function (bytes, ...args) {
-    const name = clipOf.get(bytes);
-    return decodeAudioData.call(this, bytes, ...args).then((buffer) => {
-      clipOf.set(buffer, name);
-      window.__audio.decoded += 1;
-      return buffer;
-    });
-  };
-  const { start, stop } = AudioBufferSourceNode.prototype;
-  AudioBufferSourceNode.prototype.start = function (...args) {
-    window.__audio.played.push({ node: this, clip: clipOf.get(this.buffer), stopped: false });
-    return start.apply(this, args);
-  };
-  AudioBufferSourceNode.prototype.stop = function (...args) {
-    const entry = window.__audio.played.find((candidate) => candidate.node === this);
-    if (entry) entry.stopped = true;
-    return stop.apply(this, args);
-  };
-}
 
 const gameSounds = (page) => page.evaluate(() => window.__audio.played
   .filter(({ clip }) => clip === 'timeout' || clip === 'dogru_ses')
