@@ -36,7 +36,10 @@ function showStartFailure() {
 
 setTimeout(showStartFailure, startPatienceMs);
 // Imported here rather than at the top, so that a module that fails to load is reported too.
-import('./charades.js').then(({ default: createGame }) => createGame()).catch((error) => {
+// The runtime's own lines are warnings (some Emscripten versions make them errors): the
+// page reports a failed start itself, once.
+const runtimeOptions = { printErr: (text) => console.warn(text) };
+import('./charades.js').then(({ default: createGame }) => createGame(runtimeOptions)).catch((error) => {
   console.error('Film Tahmin could not start:', error);
   showStartFailure();
 });
