@@ -1,5 +1,7 @@
 #include "web/bridge/JsMicrotask.h"
 
+#include "web/bridge/JsPage.h"
+
 namespace web {
 
 using emscripten::val;
@@ -15,7 +17,7 @@ void JsMicrotask::Queue() {
   queued_ = true;
   // A settled promise's reaction, as queueMicrotask would call the function with no
   // argument, and a JsCallback takes one.
-  val::global("Promise").call<val>("resolve").call<void>("then", callback_.Function());
+  page::Global("Promise").call<val>("resolve").call<void>("then", callback_.Function());
 }
 
 }  // namespace web

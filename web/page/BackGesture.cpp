@@ -13,7 +13,7 @@ using emscripten::val;
 constexpr char kMark[] = "film-tahmin-game";
 
 bool Ours(const val& state) {
-  return state.isString() && state.as<std::string>() == kMark;
+  return state.strictlyEquals(val(kMark));
 }
 
 val History() { return page::Window()["history"]; }

@@ -24,7 +24,7 @@ val OpenStorage() {
 
 // A whole number of 32 bits, at least `least`.
 std::optional<std::int32_t> Whole(const val& value, double least) {
-  if (!val::global("Number").call<bool>("isInteger", value)) return std::nullopt;
+  if (!page::Global("Number").call<bool>("isInteger", value)) return std::nullopt;
   const double number = value.as<double>();
   if (number < least || number > 2147483647.0) return std::nullopt;
   return static_cast<std::int32_t>(number);
@@ -101,8 +101,8 @@ std::optional<KeptGame::Record> KeptGame::Read() {
   if (storage_.isNull()) return std::nullopt;
   const auto text = AttemptCall(storage_, "getItem", std::string(kKey));
   if (!text || !text->isString()) return std::nullopt;
-  const auto parsed = AttemptCall(val::global("JSON"), "parse", *text);
-  const bool object = parsed && parsed->typeOf().as<std::string>() == "object" && !parsed->isNull();
+  const auto parsed = AttemptCall(page::Global("JSON"), "parse", *text);
+  const bool object = parsed && parsed->typeOf().strictlyEquals(val("object")) && !parsed->isNull();
   const auto version = object ? Whole((*parsed)["version"], 0) : std::nullopt;
   if (version == kVersion) {
     const val& kept = *parsed;
@@ -132,7 +132,7 @@ void KeptGame::Write(const Record& record) {
   kept.set("pointsA", record.play.team_a_points);
   kept.set("pointsB", record.play.team_b_points);
   kept.set("turns", record.play.turn_counter);
-  const val text = val::global("JSON").call<val>("stringify", kept);
+  const val text = page::Global("JSON").call<val>("stringify", kept);
   AttemptCall(storage_, "setItem", std::string(kKey), text);
 }
 

@@ -1,10 +1,11 @@
 #include "web/page/LayoutCues.h"
 
-#include <charconv>
 #include <string>
 
-#include "web/bridge/JsText.h"
+#include "web/bridge/JsAttribute.h"
+#include "web/bridge/JsNumber.h"
 #include "web/bridge/JsPage.h"
+#include "web/bridge/JsText.h"
 #include "web/stage/DomReach.h"
 #include "web/page/Vibration.h"
 
@@ -14,13 +15,6 @@ namespace {
 using emscripten::val;
 
 constexpr const char* kCuedOnShow = "[data-announce], [data-vibrate-on-show]";
-
-// The whole number a text is, or -1.
-int Count(const std::string& text) {
-  int count = -1;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
-  return error == std::errc() && end == text.data() + text.size() ? count : -1;
-}
 
 }  // namespace
 
@@ -66,11 +60,11 @@ void LayoutCues::CameOnShow(const val& element) {
 
 void LayoutCues::Changed(const val& label) {
   if (label.isNull()) return;
-  const val most = label.call<val>("getAttribute", std::string("data-announce-count"));
-  if (!most.isString()) return;
+  const auto most = WholeDecimal<int>(AttributeText(label, "data-announce-count"));
+  if (!most) return;
   const val text = label["textContent"];
-  const int count = Count(TextFromJs(text));
-  if (count >= 1 && count <= Count(TextFromJs(most))) Announce(text);
+  const auto count = WholeDecimal<int>(TextFromJs(text));
+  if (count && *count >= 1 && *count <= *most) Announce(text);
 }
 
 void LayoutCues::Announce(const val& text) {

@@ -1,8 +1,10 @@
 #include "web/page/TurnFeedback.h"
 
-#include <charconv>
+#include <optional>
 #include <string>
 
+#include "web/bridge/JsAttribute.h"
+#include "web/bridge/JsNumber.h"
 #include "web/bridge/JsPage.h"
 #include "web/bridge/JsText.h"
 #include "web/page/Vibration.h"
@@ -21,23 +23,17 @@ val All(const val& scope, const char* selector) {
 
 // The label an element names in one of its attributes; null when there is none.
 val NamedField(const val& screen, const val& element, const char* attribute) {
-  const std::string name = TextFromJs(element.call<val>("getAttribute", std::string(attribute)));
+  const std::string name = AttributeText(element, attribute);
   return screen.call<val>("querySelector", TextToJs("[data-field=\"" + name + "\"]"));
 }
 
-int Number(std::string_view digits) {
-  int number = -1;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-  return error == std::errc() && end == digits.data() + digits.size() ? number : -1;
-}
-
-// The number a label's text ends with ("PAS HAKKI = 0", "4"); -1 when there is none.
-int CountOf(const val& label) {
-  if (label.isNull()) return -1;
+// The number a label's text ends with ("PAS HAKKI = 0", "4"); nullopt when there is none.
+std::optional<int> CountOf(const val& label) {
+  if (label.isNull()) return std::nullopt;
   const std::string text = TextFromJs(label["textContent"]);
   std::size_t start = text.size();
   while (start > 0 && text[start - 1] >= '0' && text[start - 1] <= '9') --start;
-  return Number(std::string_view(text).substr(start));
+  return WholeDecimal<int>(std::string_view(text).substr(start));
 }
 
 void SetFlag(val element, const char* attribute, bool on, const char* value = "") {
@@ -61,9 +57,9 @@ void MarkWarnings(const val& screen) {
   const val labels = All(screen, "[data-warn-from]");
   for (int i = 0; i < labels["length"].as<int>(); ++i) {
     const val label = labels[i];
-    const int from = Number(TextFromJs(label.call<val>("getAttribute", std::string("data-warn-from"))));
-    const int count = CountOf(label);
-    SetFlag(label, "data-warning", count >= 1 && count <= from);
+    const auto from = WholeDecimal<int>(AttributeText(label, "data-warn-from"));
+    const auto count = CountOf(label);
+    SetFlag(label, "data-warning", from && count && *count >= 1 && *count <= *from);
   }
 }
 

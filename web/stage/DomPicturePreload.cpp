@@ -1,5 +1,7 @@
 #include "web/stage/DomPicturePreload.h"
 
+#include "web/bridge/JsPage.h"
+
 namespace web {
 
 using emscripten::val;
@@ -11,7 +13,7 @@ void DomPicturePreload::Load(const val& url) {
 }
 
 void DomPicturePreload::Start(const val& url) {
-  image_ = val::global("Image").new_();
+  image_ = page::Global("Image").new_();
   image_.set("src", url);
   image_.call<val>("decode").call<void>("catch", ignore_.Function());
 }
