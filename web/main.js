@@ -6,13 +6,19 @@
 // A start on a slow line takes a second or two; past this it has failed or stalled.
 const startPatienceMs = 6000;
 
+// The game's script and module, under the addresses the page preloads them by (each
+// with the revision of its content, which the build writes into the page).
+const preloaded = (rel) => document.querySelector(`link[rel="${rel}"]`).href;
+const gameScript = preloaded('modulepreload');
+const gameModule = preloaded('preload');
+
 // The game's own files fetched past every cache (the worker's and the browser's), so
 // the next start gets fresh copies; then the page starts again. Meanwhile the message
 // looks busy, as a second tap does nothing.
 async function retryStart(event) {
   event.currentTarget.closest('[data-start-failure]').setAttribute('aria-busy', 'true');
   const signal = AbortSignal.timeout(startPatienceMs);
-  await Promise.allSettled(['charades.js', 'charades.wasm'].map(
+  await Promise.allSettled([gameScript, gameModule].map(
     async (file) => (await fetch(file, { cache: 'reload', signal })).arrayBuffer()));
   location.reload();
 }
@@ -37,9 +43,10 @@ function showStartFailure() {
 setTimeout(showStartFailure, startPatienceMs);
 // Imported here rather than at the top, so that a module that fails to load is reported too.
 // The runtime's own lines are warnings (some Emscripten versions make them errors): the
-// page reports a failed start itself, once.
-const runtimeOptions = { printErr: (text) => console.warn(text) };
-import('./charades.js').then(({ default: createGame }) => createGame(runtimeOptions)).catch((error) => {
+// page reports a failed start itself, once. The module is fetched by its preloaded
+// address, so the preload's copy is the one used.
+const runtimeOptions = { printErr: (text) => console.warn(text), locateFile: () => gameModule };
+import(gameScript).then(({ default: createGame }) => createGame(runtimeOptions)).catch((error) => {
   console.error('Film Tahmin could not start:', error);
   showStartFailure();
 });

@@ -38,7 +38,7 @@ async function isBuildsCopy(request, response) {
 // pictures and sounds are asked for in no-cors mode.
 async function fetchAgain(cacheName, key) {
   try {
-    const response = await fetch(key.url);
+    const response = await fetch(key.url, { cache: 'no-store' });
     if (!(await isBuildsCopy(key, response))) return null;
     await (await caches.open(cacheName)).put(key, response.clone());
     return response;
@@ -48,12 +48,12 @@ async function fetchAgain(cacheName, key) {
 }
 
 addPlugins([{
-  // A file is fetched under its revisioned address, which a host may cache for good.
-  requestWillFetch: async ({ request }) => {
-    const revisioned = getCacheKeyForURL(request.url);
-    if (!revisioned || revisioned === request.url) return request;
-    return new Request(revisioned, { cache: request.cache, credentials: request.credentials });
-  },
+  // A file is fetched under its revisioned address, which a host may cache for good,
+  // and past the browser's cache both ways: what a captive portal answers the worker
+  // must not stay there under the address the page starts from.
+  requestWillFetch: async ({ request }) => new Request(getCacheKeyForURL(request.url) ?? request.url, {
+    cache: 'no-store', credentials: request.credentials, integrity: request.integrity,
+  }),
   // A wrong copy is never kept (on install the worker then fails, and installs again on
   // the next visit).
   cacheWillUpdate: async ({ request, response }) => (await isBuildsCopy(request, response) ? response : null),

@@ -109,7 +109,9 @@ export function plainPage(dist) {
   const root = fs.mkdtempSync(path.join(os.tmpdir(), 'film-tahmin-plain-'));
   const skipped = /[/\\](charades\.(js|wasm)|main\.js|sw\.js)$/;
   fs.cpSync(dist, root, { recursive: true, filter: (source) => !skipped.test(source) });
-  let page = fs.readFileSync(path.join(dist, 'index.html'), 'utf8');
+  // A bare page: its files by their plain names, asked for again at each visit, as a
+  // page without a build has them.
+  let page = fs.readFileSync(path.join(dist, 'index.html'), 'utf8').replace(/\?__WB_REVISION__=[0-9a-f]+/g, '');
   // The font as a plain page has it, in its head, wherever the game loads it.
   if (!page.includes('assets/fonts/font.css')) {
     page = replaced(page, '<link rel="stylesheet" href="style.css">', plainFont);

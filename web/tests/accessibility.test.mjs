@@ -6,7 +6,7 @@ import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import { after, before, test } from 'node:test';
 import {
-  field, op, openGame, playUntilAd, runSeconds, screenshot, startSite, startTurn, toGame,
+  field, gameModule, op, openGame, playUntilAd, runSeconds, screenshot, startSite, startTurn, toGame,
 } from './harness.mjs';
 
 const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
@@ -78,7 +78,7 @@ test('axe-core finds no violation: a start that failed', async () => {
   const game = await openGame(site, {
     waitForStart: false,
     allowFailedLoads: /\/(main|charades)\.js|\/charades\.wasm/,
-    beforeLoad: (page) => page.route('**/charades.wasm', (route) => route.fulfill({ status: 500, body: 'Internal Server Error' })),
+    beforeLoad: (page) => page.route(gameModule, (route) => route.fulfill({ status: 500, body: 'Internal Server Error' })),
   });
   const { page } = game;
   await page.locator('[data-start-failure]').waitFor();

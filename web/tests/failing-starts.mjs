@@ -35,9 +35,9 @@ export const faults = {
   'no answer at all': (response, held) => { held.add(response); },
 };
 
-// `fail(answer, { revisioned, file })` answers the requests for the module (or another
-// file) with a fault (only the service worker's, under their revisioned address, when
-// `revisioned`); `heal()` serves it again; `goOffline()` and `goOnline()` drop every connection or stop doing so.
+// `fail(answer, { fromWorker, file })` answers the requests for the module (or another
+// file) with a fault (only the service worker's, which name it as their referrer, when
+// `fromWorker`); `heal()` serves it again; `goOffline()` and `goOnline()` drop every connection or stop doing so.
 export async function startFaultySite() {
   let fault = null;
   let offline = false;
@@ -55,7 +55,7 @@ export async function startFaultySite() {
       }
       const address = new URL(request.url, 'http://site');
       if (!fault || address.pathname !== fault.file) return false;
-      if (fault.revisioned && !address.searchParams.has('__WB_REVISION__')) return false;
+      if (fault.fromWorker && !request.headers.referer?.endsWith('/sw.js')) return false;
       fault.answer(response, held);
       return true;
     },
@@ -63,7 +63,7 @@ export async function startFaultySite() {
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
     requests,
-    fail: (answer, { revisioned = false, file = modulePath } = {}) => { fault = { answer, revisioned, file }; },
+    fail: (answer, { fromWorker = false, file = modulePath } = {}) => { fault = { answer, fromWorker, file }; },
     heal: () => { fault = null; },
     goOffline: () => { offline = true; },
     goOnline: () => { offline = false; },
@@ -179,12 +179,22 @@ function spoilKept(driver, file = modulePath) {
   }, { name: file, page: portalPage });
 }
 
-// A start whose module (or its script) fails to arrive (each fault above) says so; once
-// it is served again, the retry starts the game, past any copy a cache kept.
-export async function checkFailedStart(launch, answer, { file = modulePath } = {}) {
+// A check on a faulty site of its own, in a browser of its own, both closed after.
+async function onFaultySite(launch, check) {
   const site = await startFaultySite();
   const driver = await launch();
   try {
+    await check(site, driver);
+  } finally {
+    await driver.close();
+    await site.close();
+  }
+}
+
+// A start whose module (or its script) fails to arrive (each fault above) says so; once
+// it is served again, the retry starts the game, past any copy a cache kept.
+export async function checkFailedStart(launch, answer, { file = modulePath } = {}) {
+  await onFaultySite(launch, async (site, driver) => {
     site.fail(answer, { file });
     await driver.goto(site.url, { waitUntil: 'domcontentloaded' });
     await assertFailureReported(driver);
@@ -195,19 +205,14 @@ export async function checkFailedStart(launch, answer, { file = modulePath } = {
     const askedAgain = site.requests.slice(asked).filter((url) => url.startsWith(file));
     assert.ok(askedAgain.length > 0, 'the retry fetched the file from the server');
     await assertPlayable(driver);
-  } finally {
-    await driver.close();
-    await site.close();
-  }
+  });
 }
 
 // A captive portal that answers the worker's download of the module: that copy is not
 // kept (the install fails); the next visit online stores the game, which then plays offline.
 export async function checkPortalNotKept(launch) {
-  const site = await startFaultySite();
-  const driver = await launch();
-  try {
-    site.fail(faults['an HTML page with status 200'], { revisioned: true });
+  await onFaultySite(launch, async (site, driver) => {
+    site.fail(faults['an HTML page with status 200'], { fromWorker: true });
     await driver.goto(site.url, { waitUntil: 'domcontentloaded' });
     await untilStarted(driver);
     assert.equal(await workerOutcome(driver), 'redundant');
@@ -219,26 +224,19 @@ export async function checkPortalNotKept(launch) {
     await driver.reload();
     await untilStarted(driver);
     await assertPlayable(driver);
-  } finally {
-    await driver.close();
-    await site.close();
-  }
+  });
 }
 
 // A kept module gone bad: the next visit starts all the same and keeps a good copy again.
-// Gone bad while a captive portal answers (which the browser's own cache keeps too, in
-// place of the copy it had), the start says so, and the retry once the portal has gone
-// repairs it. Then the game plays offline.
+// Gone bad while a captive portal answers, the start says so, and the retry once the
+// portal has gone repairs it. Then the game plays offline.
 export async function checkSpoiledCopyRepaired(launch, { portal }) {
-  const site = await startFaultySite();
-  const driver = await launch();
-  try {
+  await onFaultySite(launch, async (site, driver) => {
     await visitAndStore(driver, site);
     await spoilKept(driver);
     assert.notEqual(await keptDigest(driver), digestOf('charades.wasm'));
     if (portal) {
       site.fail(faults['an HTML page with status 200']);
-      await driver.evaluate((name) => fetch(name.slice(1), { cache: 'reload' }).then((response) => response.text()), modulePath);
       await driver.reload();
       await assertFailureReported(driver);
       site.heal();
@@ -252,18 +250,13 @@ export async function checkSpoiledCopyRepaired(launch, { portal }) {
     await driver.reload();
     await untilStarted(driver);
     await assertPlayable(driver);
-  } finally {
-    await driver.close();
-    await site.close();
-  }
+  });
 }
 
 // A kept picture gone bad (a picture is asked for in no-cors mode, whose answers Workbox
 // would not keep) is replaced as it is shown.
 export async function checkSpoiledPictureRepaired(launch) {
-  const site = await startFaultySite();
-  const driver = await launch();
-  try {
+  await onFaultySite(launch, async (site, driver) => {
     await visitAndStore(driver, site);
     await spoilKept(driver, picturePath);
     const shown = await driver.evaluate(async (name) => {
@@ -273,8 +266,5 @@ export async function checkSpoiledPictureRepaired(launch) {
     }, picturePath);
     assert.equal(shown, true, 'the picture was shown');
     assert.equal(await keptDigest(driver, picturePath), digestOf(picturePath.slice(1)), 'the kept copy was repaired');
-  } finally {
-    await driver.close();
-    await site.close();
-  }
+  });
 }

@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 import {
-  closeAdIfShown, field, handOverMs, op, openGame, runSeconds, screenshot, shown, startSite, startTurn, text, toGame,
+  closeAdIfShown, field, gameModule, handOverMs, op, openGame, openGameModuleHeld, runSeconds, screenshot, shown, startSite, startTurn, text, toGame,
 } from './harness.mjs';
 
 let site;
@@ -153,17 +153,8 @@ test('a DOM call that throws once during a tick is reported, and the clock runs 
 });
 
 test('until the game has started the page says so and its controls do nothing', async () => {
-  let release;
-  const held = new Promise((resolve) => { release = resolve; });
-  const game = await openGame(site, {
-    waitForStart: false,
-    beforeLoad: (page) => page.route('**/charades.wasm', async (route) => {
-      await held;
-      await route.continue();
-    }),
-  });
-  const { page } = game;
-  await page.locator('[data-op="oyun"]').waitFor();
+  const game = await openGameModuleHeld(site);
+  const { page, release } = game;
   assert.equal(await page.locator('body').getAttribute('aria-busy'), 'true');
   await screenshot(page, 'menu-starting');
   await op(page, 'oyun').tap();
@@ -178,7 +169,7 @@ test('until the game has started the page says so and its controls do nothing', 
 test('a module that cannot start is reported, the page says so, and the menu still does nothing', async () => {
   const game = await openGame(site, {
     waitForStart: false,
-    beforeLoad: (page) => page.route('**/charades.wasm', (route) => route.fulfill({
+    beforeLoad: (page) => page.route(gameModule, (route) => route.fulfill({
       status: 200, contentType: 'application/wasm', body: 'not a module',
     })),
   });

@@ -89,6 +89,25 @@ export async function openGame(site, {
   };
 }
 
+// The game's module, under the revisioned address the page loads it by.
+export const gameModule = /\/charades\.wasm(\?|$)/;
+
+// A game whose module is held back until `release()`: the page's markup is on show and
+// the start has not finished.
+export async function openGameModuleHeld(site) {
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  const game = await openGame(site, {
+    waitForStart: false,
+    beforeLoad: (page) => page.route(gameModule, async (route) => {
+      await held;
+      await route.continue();
+    }),
+  });
+  await game.page.locator('[data-op="oyun"]').waitFor();
+  return { ...game, release };
+}
+
 export const op = (page, name) => page.locator(`[data-op="${name}"]`);
 export const field = (page, name) => page.locator(`[data-field="${name}"]`);
 

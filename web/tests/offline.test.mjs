@@ -8,6 +8,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, beforeEach, test } from 'node:test';
 import { buildServiceWorker } from '../tools/build-service-worker.mjs';
+import { revisionPage } from '../tools/revision-page.mjs';
 import { distDir, field, openGame, runSeconds, startSite, startTurn, text, toGame } from './harness.mjs';
 
 // A copy of the build that a test may change and deploy again, its requests recorded.
@@ -40,6 +41,7 @@ async function untilControlled(page) {
 // A new build of the site: `file` changed, the service worker written again over it.
 async function deploy(file, addition) {
   fs.appendFileSync(path.join(root, file), addition);
+  revisionPage(root);
   await buildServiceWorker(root);
 }
 
@@ -57,7 +59,8 @@ async function installUpdate(page) {
   });
 }
 
-const pathOf = (url) => url.replace(/\?.*/, '');
+// The file asked for (the server sends a Brotli copy under its own name).
+const pathOf = (url) => url.replace(/\?.*/, '').replace(/\.br$/, '');
 
 test('once visited, every address of the page opens the game offline', async () => {
   const game = await openGame(site, offlineOptions);
@@ -73,7 +76,7 @@ test('once visited, every address of the page opens the game offline', async () 
   await game.close();
 });
 
-test('an update that changes one file fetches only that file', async () => {
+test('an update that changes one file fetches only that file and the page that names it', async () => {
   const game = await openGame(site, offlineOptions);
   const { page } = game;
   await untilControlled(page);
@@ -83,7 +86,7 @@ test('an update that changes one file fetches only that file', async () => {
   await deploy('style.css', '\n/* a new build */\n');
   assert.equal(await installUpdate(page), 'installed');
   // The visit that the worker controls may check sw.js once more on its own.
-  assert.deepEqual([...new Set(requests.map(pathOf))].sort(), ['/style.css', '/sw.js']);
+  assert.deepEqual([...new Set(requests.map(pathOf))].sort(), ['/index.html', '/style.css', '/sw.js']);
   assert.equal(requests.filter((url) => pathOf(url) === '/style.css').length, 1);
   assert.match(requests.find((url) => url.startsWith('/style.css')), /__WB_REVISION__=[0-9a-f]{32}/);
   await game.close();
@@ -124,6 +127,27 @@ test('a new version installed during a turn waits for the next visit, and the tu
   const build = await visit.evaluate(() => getComputedStyle(document.documentElement).getPropertyValue('--build'));
   assert.equal(build.trim(), '"next"');
   await visit.close();
+  await game.close();
+});
+
+// Without the worker (a plain LAN address, or before it takes over), a second visit
+// asks the server for the page alone: it names its start-up files by revision, and the
+// browser kept them.
+test('a second visit without the worker starts from the browser\'s cache', async () => {
+  const game = await openGame(site, { contextOptions: { serviceWorkers: 'block' }, allowFailedLoads: /\/ads\// });
+  const { page } = game;
+  const startUp = ['/style.css', '/main.js', '/charades.js', '/charades.wasm'];
+  assert.deepEqual(startUp.filter((file) => !requests.some((url) => pathOf(url) === file)), [],
+    'the first visit fetched every start-up file');
+  requests = [];
+  await page.goto(site.url);
+  await page.locator('body:not([aria-busy])').waitFor({ state: 'attached' });
+  assert.deepEqual(requests.map(pathOf).filter((file) => startUp.includes(file)), [],
+    'the second visit asked for none of them');
+  assert.ok(requests.map(pathOf).includes('/'), 'the page itself was asked for again');
+  await toGame(page);
+  await startTurn(page);
+  assert.equal(await text(page, 'time_text'), '179');
   await game.close();
 });
 

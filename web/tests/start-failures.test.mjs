@@ -3,7 +3,7 @@
 // (start-failures-firefox.test.mjs runs the same checks in Firefox.)
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { openGame, startSite, toGame } from './harness.mjs';
+import { openGameModuleHeld, startSite, toGame } from './harness.mjs';
 import { launchChromium } from './scenario/PlaywrightDriver.mjs';
 import {
   checkFailedStart, checkPortalNotKept, checkSpoiledCopyRepaired, checkSpoiledPictureRepaired, faults,
@@ -29,18 +29,9 @@ test('a kept picture gone bad is replaced as it is shown', () => checkSpoiledPic
 // too long, and a start that then finishes after all takes it away.
 test('a slow start that finishes after its message takes the message away', async () => {
   const site = await startSite();
-  let release;
-  const held = new Promise((resolve) => { release = resolve; });
-  const game = await openGame(site, {
-    waitForStart: false,
-    beforeLoad: (page) => page.route('**/charades.wasm', async (route) => {
-      await held;
-      await route.continue();
-    }),
-  });
-  const { page } = game;
+  const game = await openGameModuleHeld(site);
+  const { page, release } = game;
   const message = page.locator('[data-start-failure]');
-  await page.locator('[data-op="oyun"]').waitFor();
   await page.clock.runFor(1000);
   assert.equal(await message.isVisible(), false, 'no message while the start may still be on its way');
   await page.clock.runFor(6000);
