@@ -363,7 +363,8 @@ async function awayAndBack(page, whileAway) {
 }
 
 // The site with its offline copy held back: the files the service worker precaches
-// are answered only at release(), so that the worker takes over while the page is away.
+// (its requests name it as their referrer) are answered only at release(), so that the
+// worker takes over while the page is away.
 async function heldPrecacheSite() {
   const held = [];
   let released = false;
@@ -373,7 +374,7 @@ async function heldPrecacheSite() {
     host: '127.0.0.1',
     port: 0,
     intercept: (request, response) => {
-      if (!request.url.includes('__WB_REVISION__')) return false;
+      if (!request.headers.referer?.endsWith('/sw.js')) return false;
       lastAsked = Date.now();
       if (released || request.held) return false;
       request.held = true;
