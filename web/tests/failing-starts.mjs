@@ -1,4 +1,4 @@
-// What the tests of failed starts share in every engine: the built site with a fault on
+// The tests of failed starts, for every engine: the built site with a fault on
 // the game's module when a test asks for one (or no network at all), and the checks: a
 // start that fails or stalls says so and its retry starts the game; a wrong copy of the
 // module is never kept for offline play, and a kept copy gone bad is replaced.
@@ -6,6 +6,7 @@ import assert from 'node:assert/strict';
 import crypto from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
+import { test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { startStaticServer } from '../tools/StaticServer.mjs';
 import { distDir } from './harness.mjs';
@@ -18,7 +19,7 @@ const portalPage = '<!doctype html><html lang="tr"><title>Giriş</title><p>İnte
 
 // Each way the module can fail to arrive, as the server answers its request. `held`
 // keeps the requests left unanswered, which the site ends when it closes.
-export const faults = {
+const faults = {
   'a server error': (response) => {
     response.writeHead(500, { 'Content-Type': 'text/plain' });
     response.end('Internal Server Error');
@@ -38,7 +39,7 @@ export const faults = {
 // `fail(answer, { fromWorker, file })` answers the requests for the module (or another
 // file) with a fault (only the service worker's, which name it as their referrer, when
 // `fromWorker`); `heal()` serves it again; `goOffline()` and `goOnline()` drop every connection or stop doing so.
-export async function startFaultySite() {
+async function startFaultySite() {
   let fault = null;
   let offline = false;
   const held = new Set();
@@ -193,7 +194,7 @@ async function onFaultySite(launch, check) {
 
 // A start whose module (or its script) fails to arrive (each fault above) says so; once
 // it is served again, the retry starts the game, past any copy a cache kept.
-export async function checkFailedStart(launch, answer, { file = modulePath } = {}) {
+async function checkFailedStart(launch, answer, { file = modulePath } = {}) {
   await onFaultySite(launch, async (site, driver) => {
     site.fail(answer, { file });
     await driver.goto(site.url, { waitUntil: 'domcontentloaded' });
@@ -210,7 +211,7 @@ export async function checkFailedStart(launch, answer, { file = modulePath } = {
 
 // A captive portal that answers the worker's download of the module: that copy is not
 // kept (the install fails); the next visit online stores the game, which then plays offline.
-export async function checkPortalNotKept(launch) {
+async function checkPortalNotKept(launch) {
   await onFaultySite(launch, async (site, driver) => {
     site.fail(faults['an HTML page with status 200'], { fromWorker: true });
     await driver.goto(site.url, { waitUntil: 'domcontentloaded' });
@@ -230,7 +231,7 @@ export async function checkPortalNotKept(launch) {
 // A kept module gone bad: the next visit starts all the same and keeps a good copy again.
 // Gone bad while a captive portal answers, the start says so, and the retry once the
 // portal has gone repairs it. Then the game plays offline.
-export async function checkSpoiledCopyRepaired(launch, { portal }) {
+async function checkSpoiledCopyRepaired(launch, { portal }) {
   await onFaultySite(launch, async (site, driver) => {
     await visitAndStore(driver, site);
     await spoilKept(driver);
@@ -255,7 +256,7 @@ export async function checkSpoiledCopyRepaired(launch, { portal }) {
 
 // A kept picture gone bad (a picture is asked for in no-cors mode, whose answers Workbox
 // would not keep) is replaced as it is shown.
-export async function checkSpoiledPictureRepaired(launch) {
+async function checkSpoiledPictureRepaired(launch) {
   await onFaultySite(launch, async (site, driver) => {
     await visitAndStore(driver, site);
     await spoilKept(driver, picturePath);
@@ -267,4 +268,18 @@ export async function checkSpoiledPictureRepaired(launch) {
     assert.equal(shown, true, 'the picture was shown');
     assert.equal(await keptDigest(driver, picturePath), digestOf(picturePath.slice(1)), 'the kept copy was repaired');
   });
+}
+
+// Every check above as a test, in the browser that `launch` starts.
+export function testFailingStarts(launch) {
+  for (const [name, answer] of Object.entries(faults)) {
+    test(`a start whose module gets ${name} says so, and its retry starts the game`, () => checkFailedStart(launch, answer));
+  }
+  test('a start whose script gets a server error says so, and its retry starts the game',
+    () => checkFailedStart(launch, faults['a server error'], { file: '/charades.js' }));
+  test('a captive portal\'s page is never kept for offline play', () => checkPortalNotKept(launch));
+  test('a kept module gone bad is replaced on the next visit', () => checkSpoiledCopyRepaired(launch, { portal: false }));
+  test('a kept module gone bad behind a captive portal: the start says so, and the retry repairs it',
+    () => checkSpoiledCopyRepaired(launch, { portal: true }));
+  test('a kept picture gone bad is replaced as it is shown', () => checkSpoiledPictureRepaired(launch));
 }

@@ -5,25 +5,9 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { openGameModuleHeld, startSite, toGame } from './harness.mjs';
 import { launchChromium } from './scenario/PlaywrightDriver.mjs';
-import {
-  checkFailedStart, checkPortalNotKept, checkSpoiledCopyRepaired, checkSpoiledPictureRepaired, faults,
-} from './failing-starts.mjs';
+import { testFailingStarts } from './failing-starts.mjs';
 
-for (const [name, answer] of Object.entries(faults)) {
-  test(`a start whose module gets ${name} says so, and its retry starts the game`, () => checkFailedStart(launchChromium, answer));
-}
-
-test('a start whose script gets a server error says so, and its retry starts the game',
-  () => checkFailedStart(launchChromium, faults['a server error'], { file: '/charades.js' }));
-
-test('a captive portal\'s page is never kept for offline play', () => checkPortalNotKept(launchChromium));
-
-test('a kept module gone bad is replaced on the next visit', () => checkSpoiledCopyRepaired(launchChromium, { portal: false }));
-
-test('a kept module gone bad behind a captive portal: the start says so, and the retry repairs it',
-  () => checkSpoiledCopyRepaired(launchChromium, { portal: true }));
-
-test('a kept picture gone bad is replaced as it is shown', () => checkSpoiledPictureRepaired(launchChromium));
+testFailingStarts(launchChromium);
 
 // On the page's own clock, held by the test: the message shows once the start has taken
 // too long, and a start that then finishes after all takes it away.
