@@ -19,4 +19,10 @@ bool Shown(const val& element) { return ConnectedOutside(element, "[hidden]"); }
 
 bool Reachable(const val& element) { return ConnectedOutside(element, "[hidden], [inert]"); }
 
+val ControlOf(const val& event) {
+  const val target = event["target"];
+  if (target.isNull() || target["closest"].isUndefined()) return val::null();
+  return target.call<val>("closest", std::string("[data-op]"));
+}
+
 }  // namespace web::reach

@@ -2,6 +2,7 @@
 
 #include "web/stage/DomControl.h"
 #include "web/stage/DomElementKinds.h"
+#include "web/stage/DomReach.h"
 #include "web/stage/DomShown.h"
 #include "web/bridge/JsText.h"
 #include "web/bridge/JsPage.h"
@@ -11,16 +12,9 @@ namespace {
 
 using emscripten::val;
 
-// The [data-op] control at or around an event's target; null when there is none.
-val ControlOf(const val& event) {
-  const val target = event["target"];
-  if (target["closest"].isUndefined()) return val::null();
-  return target.call<val>("closest", std::string("[data-op]"));
-}
-
 // A held Enter or Space would click its control again with every repeat.
 void IgnoreKeyRepeat(const val& event) {
-  if (event["repeat"].as<bool>() && !ControlOf(event).isNull()) {
+  if (event["repeat"].as<bool>() && !reach::ControlOf(event).isNull()) {
     event.call<void>("preventDefault");
   }
 }
@@ -80,7 +74,7 @@ void DomStage::LoadClips() {
 // Only controls of the screen on show count; a <select> runs its operation on change.
 void DomStage::OnControl(const val& event, bool is_change) {
   if (!layout_) return;
-  const val control = ControlOf(event);
+  const val control = reach::ControlOf(event);
   if (control.isNull() || element_kinds::IsSelect(control) != is_change) return;
   if (!layout_->Section().call<bool>("contains", control)) return;
   if (!is_change && !tap_guard_.Takes(control, event)) return;

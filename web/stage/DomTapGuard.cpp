@@ -16,12 +16,6 @@ using Phase = JsEventListener::Phase;
 // screen and mean to tap it.
 constexpr double kArmingMs = 400.0;
 
-val ControlAt(const val& event) {
-  const val target = event["target"];
-  if (target.isNull() || target["closest"].isUndefined()) return val::null();
-  return target.call<val>("closest", std::string("[data-op]"));
-}
-
 std::vector<val> Matching(const char* selector, bool (*keep)(const val& element)) {
   const val found = page::Document().call<val>("querySelectorAll", std::string(selector));
   std::vector<val> kept;
@@ -50,7 +44,7 @@ bool DomTapGuard::Takes(const val& control, const val& click) const {
 }
 
 void DomTapGuard::OnPointerDown(const val& event) {
-  const val control = ControlAt(event);
+  const val control = reach::ControlOf(event);
   const bool counts = !control.isNull() && reach::Reachable(control) &&
                       Armed(control, event["timeStamp"].as<double>());
   touching_ = true;
@@ -60,7 +54,7 @@ void DomTapGuard::OnPointerDown(const val& event) {
 // Heard before the stage hears the click, and before the click closes anything.
 void DomTapGuard::OnClick(const val& event) {
   const double time = event["timeStamp"].as<double>();
-  const val control = ControlAt(event);
+  const val control = reach::ControlOf(event);
   if (touching_) {
     click_takes_ = touched_;
   } else {
