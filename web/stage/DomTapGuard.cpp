@@ -1,6 +1,5 @@
 #include "web/stage/DomTapGuard.h"
 
-#include <algorithm>
 #include <string>
 
 #include "web/bridge/JsPage.h"
@@ -15,20 +14,8 @@ using Phase = JsEventListener::Phase;
 // Longer than the gap of a quick double tap, shorter than a player takes to see a new
 // screen and mean to tap it.
 constexpr double kArmingMs = 400.0;
-
-std::vector<val> Matching(const char* selector, bool (*keep)(const val& element)) {
-  const val found = page::Document().call<val>("querySelectorAll", std::string(selector));
-  std::vector<val> kept;
-  for (int i = 0; i < found["length"].as<int>(); ++i) {
-    if (keep(found[i])) kept.push_back(found[i]);
-  }
-  return kept;
-}
-
-bool Contains(const std::vector<val>& elements, const val& element) {
-  return std::any_of(elements.begin(), elements.end(),
-                     [&](const val& kept) { return kept.strictlyEquals(element); });
-}
+// A second tap of a double tap lands this close around the first one's target.
+constexpr double kSlopPx = 12.0;
 
 }  // namespace
 
@@ -45,35 +32,53 @@ bool DomTapGuard::Takes(const val& control, const val& click) const {
 
 void DomTapGuard::OnPointerDown(const val& event) {
   const val control = reach::ControlOf(event);
-  const bool counts = !control.isNull() && reach::Reachable(control) &&
-                      Armed(control, event["timeStamp"].as<double>());
+  const bool counts =
+      !control.isNull() && reach::Reachable(control) && Armed(control, event, true);
   touching_ = true;
   touched_ = counts ? control : val::null();
 }
 
-// Heard before the stage hears the click, and before the click closes anything.
+// Heard before the stage hears the click, and before the click changes anything.
 void DomTapGuard::OnClick(const val& event) {
-  const double time = event["timeStamp"].as<double>();
   const val control = reach::ControlOf(event);
   if (touching_) {
     click_takes_ = touched_;
   } else {
-    click_takes_ = !control.isNull() && Armed(control, time) ? control : val::null();
+    click_takes_ = !control.isNull() && Armed(control, event, false) ? control : val::null();
   }
   touching_ = false;
   click_ = event;
-  // Kept through the clicks that come after a dialog closed: a third quick tap is no
-  // more a player's than the second.
-  std::vector<val> dialogs = Matching("[data-modal]", reach::Shown);
-  if (dialogs.empty()) return;
-  dialog_click_ms_ = time;
-  dialogs_ = std::move(dialogs);
-  reachable_ = Matching("[data-op]", reach::Reachable);
+  // A refused tap leaves the last one's record: a third quick tap is no more a
+  // player's than the second.
+  if (control.isNull() || !click_takes_.isNull()) Land(event);
 }
 
-bool DomTapGuard::Armed(const val& control, double time) const {
-  if (time - dialog_click_ms_ >= kArmingMs || Contains(reachable_, control)) return true;
-  return std::all_of(dialogs_.begin(), dialogs_.end(), reach::Shown);
+bool DomTapGuard::Armed(const val& control, const val& event, bool touch) const {
+  return event["timeStamp"].as<double>() - tap_ms_ >= kArmingMs ||
+         control.strictlyEquals(tap_control_) || (touch && !WhereLastTapLanded(event));
+}
+
+bool DomTapGuard::WhereLastTapLanded(const val& event) const {
+  const double x = event["clientX"].as<double>();
+  const double y = event["clientY"].as<double>();
+  return x >= left_ - kSlopPx && x <= right_ + kSlopPx && y >= top_ - kSlopPx &&
+         y <= bottom_ + kSlopPx;
+}
+
+// Only a tap on a control or button changes the screen: one that reached neither (the
+// background, a text field) leaves the record as it was.
+void DomTapGuard::Land(const val& click) {
+  const val target = click["target"];
+  if (target.isNull() || target["closest"].isUndefined()) return;
+  const val landed = target.call<val>("closest", std::string("[data-op], button"));
+  if (landed.isNull()) return;
+  tap_ms_ = click["timeStamp"].as<double>();
+  tap_control_ = landed;
+  const val box = landed.call<val>("getBoundingClientRect");
+  left_ = box["left"].as<double>();
+  top_ = box["top"].as<double>();
+  right_ = box["right"].as<double>();
+  bottom_ = box["bottom"].as<double>();
 }
 
 }  // namespace web

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <limits>
 
 #include <emscripten/val.h>
 
@@ -11,12 +11,12 @@ namespace web {
 // Keeps a tap from falling through to a control that was not there for it. A touch
 // counts for the control it began on, and only if a player could reach that control
 // when it began: a control that came on show under a finger takes nothing from it.
-// For a moment after a tap closed a dialog ([data-modal]), the controls the dialog
-// covered or hid take no tap either: the second tap of a quick double tap on "Devam"
-// or "Kapat" does not land on the "Başla" that comes in the dialog's place. Controls
-// that were within reach all along (the bar above the dialogs; Pas, Pas) count every
-// time. A click that no touch began (the keyboard, a screen reader) counts from its
-// own time.
+// For a moment after a tap, a touch where that tap landed counts only on the control
+// it reached: the second tap of a quick double tap on "Devam", "Kapat", "Doğru" or
+// "Kaydet" does not land on the "Başla" or the sound button that comes in its place,
+// while "Pas, Pas" counts twice and a quick tap elsewhere counts. A click that no touch
+// began (the keyboard, a screen reader) has no place: for that moment it counts only on
+// the control the last tap reached, since the focus may have moved to another.
 class DomTapGuard {
  public:
   DomTapGuard();
@@ -27,16 +27,19 @@ class DomTapGuard {
  private:
   void OnPointerDown(const emscripten::val& event);
   void OnClick(const emscripten::val& event);
-  bool Armed(const emscripten::val& control, double time) const;
+  bool Armed(const emscripten::val& control, const emscripten::val& event, bool touch) const;
+  bool WhereLastTapLanded(const emscripten::val& event) const;
+  void Land(const emscripten::val& click);
 
   bool touching_ = false;
   emscripten::val touched_ = emscripten::val::null();  // what the touch may reach
   emscripten::val click_ = emscripten::val::null();
   emscripten::val click_takes_ = emscripten::val::null();
-  // The dialogs on show at the last click that met one, and the controls reachable then.
-  double dialog_click_ms_ = 0.0;
-  std::vector<emscripten::val> dialogs_;
-  std::vector<emscripten::val> reachable_;
+  // The last click on a control or button that the guard did not refuse: when, what it
+  // landed on, and that one's box then.
+  double tap_ms_ = -std::numeric_limits<double>::infinity();
+  emscripten::val tap_control_ = emscripten::val::null();
+  double left_ = 0.0, top_ = 0.0, right_ = 0.0, bottom_ = 0.0;
   JsEventListener downs_;
   JsEventListener cancels_;
   JsEventListener clicks_;

@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { op, openGame, runSeconds, startSite, startTurn, text, toGame } from './harness.mjs';
+import { look, op, openGame, runSeconds, startSite, startTurn, text, toGame } from './harness.mjs';
 import { recordAudio } from './audio-recorder.mjs';
 
 let site;
@@ -104,6 +104,7 @@ test('menu and game sounds overlap, and the screen\'s stop silences them all', a
   const game = await menuWithClipsLoaded();
   const { page } = game;
   await op(page, 'ses_kapat').tap();
+  await look(page);
   await op(page, 'ses_ac').tap();
   assert.deepEqual(await played(page), ['ayar_ses (stopped)', 'ayar_ses', 'ana_ses'],
     'sound on: click and music play together');
@@ -149,6 +150,7 @@ test('a browser without Web Audio plays the game silently', async () => {
   const { page } = game;
   await page.clock.runFor(1000);
   await op(page, 'ses_kapat').tap();
+  await look(page);
   await op(page, 'ses_ac').tap();
   await toGame(page);
   await startTurn(page);

@@ -7,7 +7,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  field, op, openGame, repoRoot, runSeconds, shown, startSite, startTurn, text, toGame,
+  field, look, op, openGame, repoRoot, runSeconds, shown, startSite, startTurn, text, toGame,
 } from './harness.mjs';
 
 let site;
@@ -34,6 +34,7 @@ test('Enter held on the resume button resumes once, and the clock keeps its pace
   await runSeconds(page, 5);
   assert.equal(await text(page, 'time_text'), '174');
   await op(page, 'stop').tap();
+  await look(page);
   await op(page, 'againPlay').focus();
   await holdKey(page, 'Enter', 8);
   assert.equal(await shown(page, 'pause'), false);
@@ -48,6 +49,7 @@ test('Enter held on the resume button resumes once, and the clock keeps its pace
 test('Enter held on the correct button scores once; pressed again on it, nothing', async () => {
   const game = await turnRunning();
   const { page } = game;
+  await look(page);
   await op(page, 'dogru').focus();
   await holdKey(page, 'Enter', 8);
   assert.equal(await text(page, 'Apuan'), 'A = 1');

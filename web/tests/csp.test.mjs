@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  field, op, openGame, playUntilAd, runSeconds, saveSettings, startSite, startTurn, text, toGame,
+  field, look, op, openGame, playUntilAd, runSeconds, saveSettings, startSite, startTurn, text, toGame,
 } from './harness.mjs';
 import { policyInForce } from './scenario/probes.mjs';
 
@@ -99,6 +99,7 @@ test('a whole game plays under the policy without one report', async () => {
   const game = await openGame(site, { beforeLoad: (page) => page.addInitScript(recordViolations) });
   const { page } = game;
   await op(page, 'ses_kapat').tap();
+  await look(page);
   await op(page, 'ses_ac').tap();
   await op(page, 'bilgi').tap();
   await op(page, 'ana_menu').tap();

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  adOverlay, field, op, openGame, playUntilAd, runSeconds, shown, startSite, startTurn, text, toGame,
+  adOverlay, field, look, op, openGame, playUntilAd, runSeconds, shown, startSite, startTurn, text, toGame,
 } from './harness.mjs';
 
 let site;
@@ -47,6 +47,7 @@ test('pause: the focus moves to Devam, Tab reaches only the pause and the bar, a
   assert.deepEqual(await tabStops(page), ['againPlay', 'mainMenu', 'skor'].sort(),
     'never the covered pause button or the turn');
   assert.equal(await field(page, 'stopButton').evaluate((button) => button.closest('[inert]') !== null), true);
+  await look(page);
   await op(page, 'againPlay').focus();
   await page.keyboard.press('Enter');
   assert.equal(await shown(page, 'pause'), false);

@@ -3,7 +3,7 @@
 // that throw or refuse leave the game playing, silently where it must.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { op, openGame, saveSettings, shown, startSite, startTurn, text, toGame } from './harness.mjs';
+import { look, op, openGame, saveSettings, shown, startSite, startTurn, text, toGame } from './harness.mjs';
 
 let site;
 before(async () => { site = await startSite(); });
@@ -104,6 +104,7 @@ for (const { what, script } of failures) {
     const game = await openGame(site, { beforeLoad: (page) => page.addInitScript(script) });
     const { page } = game;
     await op(page, 'ses_kapat').tap();
+    await look(page);
     await op(page, 'ses_ac').tap();
     await saveSettings(page, { a: 'kurt' });
     await toGame(page);

@@ -131,9 +131,15 @@ export async function runSeconds(page, seconds) {
   await page.clock.runFor(Math.round(seconds * 1000));
 }
 
-// How long a player takes to hand the phone over: longer than the game waits, after a
-// dialog closed, before the controls it covered take taps again.
+// How long a player takes to hand the phone over, or to see what a tap brought: longer
+// than the game waits, after a tap, before a control that came in its place takes taps.
 export const handOverMs = 450;
+
+// A player looks at what the last tap brought before tapping again (the page's clock,
+// which stamps its events, moves on).
+export async function look(page) {
+  await page.clock.runFor(handOverMs);
+}
 
 // The phone handed over (the page's clock, which also stamps its events, moves on);
 // then the tap's click may reach the page a moment after the tap returns; the clock
@@ -158,6 +164,7 @@ export async function screenshot(page, name) {
 // Opens the settings, picks a turn length and passes by option index, names the teams, saves.
 export async function saveSettings(page, { time = 0, passes = 1, a = '', b = '' }) {
   await op(page, 'ayar').tap();
+  await look(page);
   await field(page, 'dropdown').selectOption({ index: time });
   await field(page, 'dropdown2').selectOption({ index: passes });
   await field(page, 'atakimi').fill(a);
@@ -183,10 +190,12 @@ export const adOverlay = (page) => page.locator('[data-ad="interstitial"]');
 export async function playUntilAd(page, rounds, { loadMs = 500 } = {}) {
   for (let round = 0; round < rounds; round += 1) {
     await startTurn(page);
+    await look(page);
     await op(page, 'dogru').tap();
     assert.equal(await adOverlay(page).isVisible(), false, 'no ad after team A');
     await sleep(loadMs);
     await startTurn(page);
+    await look(page);
     await op(page, 'dogru').tap();
     if (await adOverlay(page).isVisible()) return true;
   }

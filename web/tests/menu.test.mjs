@@ -4,7 +4,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  field, op, openGame, repoRoot, runSeconds, screenshot, shown, startSite, startTurn, storage,
+  field, look, op, openGame, repoRoot, runSeconds, screenshot, shown, startSite, startTurn, storage,
   text, toGame,
 } from './harness.mjs';
 
@@ -98,6 +98,7 @@ test('the sound buttons swap: off offers on, on offers off', async () => {
   await op(page, 'ses_kapat').tap();
   assert.equal(await shown(page, 'sesac'), true);
   assert.equal(await shown(page, 'seskapat'), false);
+  await look(page);
   await op(page, 'ses_ac').tap();
   assert.equal(await shown(page, 'sesac'), false);
   assert.equal(await shown(page, 'seskapat'), true);

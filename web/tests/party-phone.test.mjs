@@ -1,14 +1,15 @@
 // The game as a party meets it on real phones, at every size from a small phone at
 // 200 % zoom to a tablet, upright and sideways: a quick double tap never falls through
-// to the control that comes in a closed dialog's place, the score panel covers nothing
+// to the control that comes in the tapped one's place, the score panel covers nothing
 // a turn needs, every text reads against what is really painted behind it, a spent
 // "Pas" looks and says so, the hand-over shows whose turn it is, and no state scrolls
 // the page.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
+import { setTimeout as sleep } from 'node:timers/promises';
 import {
-  adOverlay, field, handOverMs, op, openGame, playUntilAd, runSeconds, saveSettings, startSite, startTurn, text,
-  toGame,
+  adOverlay, field, handOverMs, look, op, openGame, playUntilAd, runSeconds, saveSettings, shown, startSite,
+  startTurn, text, toGame,
 } from './harness.mjs';
 import { handOverParts as handOverNeeds, reachedAtCentre, turnParts as turnNeeds } from './scenario/probes.mjs';
 
@@ -33,10 +34,23 @@ const teams = { a: 'istanbul kurtları', b: 'çılgın gölgeler ve öğretmenle
 const shownTeams = { a: 'İSTANBUL KURTLARI', b: 'ÇILGIN GÖLGELER VE ÖĞRETMENLER TAKIMI' };
 
 async function openAt(size, options = {}) {
-  return openGame(site, {
+  const game = await openGame(site, {
     ...options,
     contextOptions: { viewport: { width: size.width, height: size.height }, deviceScaleFactor: 1 },
   });
+  if (!options.withoutFont) await fontArrived(game.page);
+  return game;
+}
+
+// The web font comes after the menu is usable: the layouts are checked in the font the
+// party sees from then on (and the menu's, in a test of its own, before it).
+async function fontArrived(page) {
+  for (let poll = 0; poll < 200; poll += 1) {
+    const faces = await page.evaluate(() => [...document.fonts].filter((face) => face.family.includes('Nunito')).map((face) => face.status));
+    if (faces.includes('loaded') && !faces.includes('loading')) return;
+    await sleep(25);
+  }
+  assert.fail('the web font arrived');
 }
 
 // Whether the page scrolls, by how much each way.
@@ -376,6 +390,7 @@ const passLook = (page) => op(page, 'pas').evaluate((element) => ({
 // rounds are played until one does.
 async function teamBToTheAd(page) {
   await startTurn(page);
+  await look(page);
   await op(page, 'dogru').tap();
   await page.clock.runFor(handOverMs);
   if (!await adOverlay(page).isVisible()) assert.equal(await playUntilAd(page, 5), true, 'the test ad shows');
@@ -402,8 +417,11 @@ describe('every state at every size', { concurrency: 4 }, () => {
         return box.bottom <= innerHeight && box.top >= 0;
       }), true, `${where('about')}: "Geri" on screen`);
       await assertContrast(page, scratch, where('about'));
+      await look(page);
       await op(page, 'ana_menu').tap();
+      await look(page);
       await saveSettings(page, { passes: 1, ...teams });
+      await look(page);
       await op(page, 'ayar').tap();
       await assertNoScroll(page, where('settings'));
       await assertLayout(page, where('settings'));
@@ -413,8 +431,10 @@ describe('every state at every size', { concurrency: 4 }, () => {
         const box = button.getBoundingClientRect();
         return box.bottom <= innerHeight && box.top >= 0;
       }), true, `${where('settings')}: "Kaydet" on screen`);
+      await look(page);
       await op(page, 'kaydet').tap();
 
+      await look(page);
       await toGame(page);
       await assertNoScroll(page, where('between turns'));
       await assertHandOver(page, where('between turns'));
@@ -423,6 +443,7 @@ describe('every state at every size', { concurrency: 4 }, () => {
       await assertLayout(page, where('between turns'));
 
       await startTurn(page);
+      await look(page);
       await showLongestTitle(page);
       const ready = await passLook(page);
       assert.equal(ready.spent, null, 'a pass left: Pas ready');
@@ -459,6 +480,7 @@ describe('every state at every size', { concurrency: 4 }, () => {
       await assertNoScroll(page, where('paused'));
       await assertLayout(page, where('paused'));
       await assertContrast(page, scratch, where('paused'));
+      await look(page);
       await op(page, 'againPlay').tap();
       await runSeconds(page, 5);
       assert.equal(await field(page, 'dialog_panel').isVisible(), true, 'the time-up');
@@ -509,9 +531,46 @@ describe('every state at every size', { concurrency: 4 }, () => {
       await startTurn(page);
       await page.reload();
       await page.locator('[data-kept-game]').waitFor();
+      await fontArrived(page);
       await assertNoScroll(page, where('menu with the kept game'));
       await assertLayout(page, where('menu with the kept game'));
       await assertContrast(page, scratch, where('menu with the kept game'));
+      await game.close();
+    });
+  }
+});
+
+// Before the web font arrives (a first visit's first moments, or a font that fails), the
+// menu's texts are in a wider fallback font: still no state of the menu scrolls the page
+// or covers a control, at any size.
+describe('the menu before its font, at every size', { concurrency: 4 }, () => {
+  for (const size of sizes) {
+    test(`${size.name} (${size.width}x${size.height}): menu, panels and the kept game fit in the fallback font`, async () => {
+      const game = await openAt(size, {
+        withoutFont: true, allowFailedLoads: /\/fonts\//,
+        beforeLoad: (page) => page.route(/\/fonts\/.*\.woff2/, (route) => route.abort()),
+      });
+      const { page } = game;
+      const where = (state) => `${size.width}x${size.height} ${state}, fallback font`;
+      const check = async (state) => { await assertNoScroll(page, where(state)); await assertLayout(page, where(state)); };
+      await check('menu');
+      for (const [opens, closes, state] of [['ayar', 'kaydet', 'settings'], ['bilgi', 'ana_menu', 'about']]) {
+        await op(page, opens).tap();
+        await check(state);
+        await look(page);
+        await op(page, closes).tap();
+        await look(page);
+      }
+      await toGame(page);
+      await startTurn(page);
+      await look(page);
+      await op(page, 'dogru').tap();
+      await startTurn(page);
+      await page.reload();
+      await page.locator('[data-kept-game]').waitFor();
+      await check('menu with the kept game');
+      assert.equal(await page.evaluate(() => [...document.fonts].some((face) => face.status === 'loaded')), false,
+        'no web font reached the page');
       await game.close();
     });
   }
@@ -527,15 +586,43 @@ async function tapsAt(page, locator, count = 2) {
   }
 }
 
+// What the menu and the game show after a quick double tap, each an undo of the other
+// panel's opening: the panel open, or the menu back with the music still on.
+const menuNow = async (page) => ({
+  menu: await shown(page, 'butonlar'), settings: await shown(page, 'ayarlar'), about: await shown(page, 'hakkinda'),
+  music: await shown(page, 'seskapat'),
+});
+const turnNow = async (page) => ({
+  handOver: await field(page, 'basla').isVisible(), turn: await field(page, 'start_time').isVisible(),
+  passes: await text(page, 'pas_isim'), scores: `${await text(page, 'Apuan')} ${await text(page, 'Bpuan')}`,
+});
+
 describe('quick taps at every size', { concurrency: 4 }, () => {
   for (const size of sizes) {
-    test(`${size.name} (${size.width}x${size.height}): a double or triple tap on "Devam" or "Kapat" starts no turn; "Pas, Pas" counts twice`, async () => {
+    test(`${size.name} (${size.width}x${size.height}): a double or triple tap never lands on what comes in the tapped control's place; "Pas, Pas" counts twice`, async () => {
       const game = await openAt(size);
       const { page } = game;
+      const panel = { menu: false, music: true };
+      for (const [opens, closes, open] of [['ayar', 'kaydet', 'settings'], ['bilgi', 'ana_menu', 'about']]) {
+        await tapsAt(page, op(page, opens));
+        assert.deepEqual(await menuNow(page), { settings: false, about: false, ...panel, [open]: true },
+          `both taps on the button that opens the ${open}: the ${open} open`);
+        await look(page);
+        await tapsAt(page, op(page, closes));
+        assert.deepEqual(await menuNow(page), { menu: true, settings: false, about: false, music: true },
+          `both taps on the ${open}'s own button: the menu back, the music on`);
+        await look(page);
+      }
+
       await saveSettings(page, { passes: 3 });
-      await page.clock.runFor(handOverMs);
-      await toGame(page);
-      await startTurn(page);
+      await look(page);
+      await tapsAt(page, op(page, 'oyun'));
+      await field(page, 'basla').waitFor();
+      await look(page);
+      await tapsAt(page, op(page, 'GameStart'));
+      const turn = { handOver: false, turn: true, passes: 'PAS HAKKI = 3', scores: 'A = 0 B = 0' };
+      assert.deepEqual(await turnNow(page), turn, 'two taps on "Başla": the turn, no pass spent');
+      await look(page);
       await tapsAt(page, op(page, 'pas'));
       assert.equal(await text(page, 'pas_isim'), 'PAS HAKKI = 1', 'both quick taps on Pas count');
 
@@ -551,7 +638,13 @@ describe('quick taps at every size', { concurrency: 4 }, () => {
       assert.equal(await adOverlay(page).isVisible(), false, 'the ad closed');
       assert.deepEqual([await field(page, 'basla').isVisible(), await field(page, 'start_time').isVisible()], [true, false],
         'neither the second nor the third tap on "Kapat" starts a turn');
+
       await startTurn(page);
+      await look(page);
+      const [a, b] = [await text(page, 'Apuan'), await text(page, 'Bpuan')].map((score) => Number(score.split('= ')[1]));
+      await tapsAt(page, op(page, 'dogru'));
+      assert.deepEqual(await turnNow(page), { handOver: true, turn: false, passes: 'PAS HAKKI = 3', scores: `A = ${a + 1} B = ${b}` },
+        'two taps on team A\'s "Doğru": one point, and no turn starts');
       await game.close();
     });
   }

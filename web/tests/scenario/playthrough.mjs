@@ -32,7 +32,8 @@ const tickSlack = 200;  // ms a tick may be off its second
 const defaults = { sure: '180', pas: '1', atakimi: 'A', btakimi: 'B' };
 const betweenTurns = 'rgb(212, 199, 199)';
 const running = 'rgb(255, 255, 255)';
-// A dialog just closed: the player's next tap comes after the game has armed again.
+// How long a player takes to see what a tap brought: longer than the game waits before
+// a control that came where the tap landed takes taps.
 const handOverMs = 500;
 
 const op = (name) => `[data-op="${name}"]`;
@@ -52,9 +53,18 @@ class Player {
   constructor(driver, engine) {
     this.driver = driver;
     this.engine = engine;
+    this.lastTap = { name: null, at: 0 };
   }
 
-  tap(name) { return this.driver.tap(op(name)); }
+  // A player looks at what a tap brought before tapping another control: the game
+  // takes no tap, for a moment, on a control that came where the last tap landed.
+  async tap(name) {
+    const since = Date.now() - this.lastTap.at;
+    if (name !== this.lastTap.name && since < handOverMs) await sleep(handOverMs - since);
+    await this.driver.tap(op(name));
+    this.lastTap = { name, at: Date.now() };
+  }
+
   shown(name) { return this.driver.shown(field(name)); }
   text(name) { return this.driver.evaluate(textOf, field(name)); }
   recorded() { return this.driver.evaluate(recorded); }
