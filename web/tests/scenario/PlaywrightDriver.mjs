@@ -22,6 +22,10 @@ export async function launchChromium() {
       await control.waitFor();
       await control.tap({ force: await control.getAttribute('aria-disabled') === 'true' });
     },
+    doubleTap: async (selector) => {
+      const box = await page.locator(selector).boundingBox();
+      for (let tap = 0; tap < 2; tap += 1) await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+    },
     select: (selector, index) => page.locator(selector).selectOption({ index }),
     fill: (selector, text) => page.locator(selector).fill(text),
     shown: (selector) => page.locator(selector).isVisible(),

@@ -25,6 +25,10 @@ export async function launchFirefox({ prefs = {} } = {}) {
     // A page back from the back-forward cache fires no load for goBack to wait for.
     back: () => page.evaluate(() => history.back()),
     tap: async (selector) => (await page.waitForSelector(selector, { visible: true })).tap(),
+    doubleTap: async (selector) => {
+      const box = await (await page.waitForSelector(selector, { visible: true })).boundingBox();
+      for (let tap = 0; tap < 2; tap += 1) await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+    },
     // A <select>'s options carry no value, so each one's value is its text.
     select: async (selector, index) => {
       await page.select(selector, await page.$eval(selector, (element, at) => element.options[at].value, index));

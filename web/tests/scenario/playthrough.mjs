@@ -7,7 +7,8 @@
 // through all of it the page's policy refuses
 // nothing, and last it is seen to be in force.
 //
-// A driver (one per client) offers: goto(url), reload(), tap(selector),
+// A driver (one per client) offers: goto(url), reload(), tap(selector), doubleTap(selector)
+// (two quick taps at its centre),
 // select(selector, index), fill(selector, text), shown(selector), evaluate(fn, arg),
 // screenshot(file), resize(width, height) (the page's viewport), errors() (what the
 // client itself saw go wrong) and close().
@@ -142,6 +143,7 @@ export async function playThrough(driver, { url, engine, culture }) {
   party.lengths = await openingMenu(party);
   await soundAndAbout(party);
   await chooseSettings(party);
+  await doubleTapsInTheMenu(party);
   await toTheGame(party);
   await teamATurn(party);
   await teamBTurnAndTheAd(party);
@@ -200,6 +202,25 @@ async function chooseSettings({ driver, player, culture }) {
   await player.expectShown(['butonlar'], ['ayarlar']);
   assert.deepEqual(await driver.evaluate(storedSettings),
     { sure: String(turnSeconds), pas: String(passes), atakimi: culture.typed[0], btakimi: culture.typed[1] });
+}
+
+// On a phone where the sound button comes in place of a closing panel's button, a quick
+// double tap on that button goes no further than the first tap.
+async function doubleTapsInTheMenu({ driver, player }) {
+  await driver.resize(360, 740);
+  await until(async () => (await driver.evaluate(viewport)).width === 360, 'a 360x740 view');
+  const settings = await driver.evaluate(storedSettings);
+  for (const [opens, closes, panel] of [['ayar', 'kaydet', 'ayarlar'], ['bilgi', 'ana_menu', 'hakkinda']]) {
+    await player.tap(opens);
+    await player.expectShown([panel], ['butonlar']);
+    await sleep(handOverMs);
+    await driver.doubleTap(op(closes));
+    await player.expectShown(['butonlar', 'seskapat'], [panel, 'sesac']);
+    await sleep(handOverMs);
+  }
+  assert.deepEqual(await driver.evaluate(storedSettings), settings, 'saved once more, the same settings');
+  await driver.resize(390, 844);
+  await until(async () => (await driver.evaluate(viewport)).width === 390, 'the phone upright again');
 }
 
 async function toTheGame({ driver, player, teams, lengths }) {
