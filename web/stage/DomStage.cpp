@@ -77,7 +77,6 @@ void DomStage::OnControl(const val& event, bool is_change) {
   const val control = reach::ControlOf(event);
   if (control.isNull() || element_kinds::IsSelect(control) != is_change) return;
   if (!layout_->Section().call<bool>("contains", control)) return;
-  if (!is_change && !tap_guard_.Takes(control, event)) return;
   on_tap_(DomControl(control), event);
 }
 

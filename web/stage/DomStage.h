@@ -22,8 +22,8 @@ namespace web {
 // the page has it (what was painted before the module started stays, so nothing paints
 // twice), each later time a fresh copy of the section as the page first had it, put in
 // place of the live one. Each tap on a [data-op] control of the screen
-// on show (each change, for a <select>) goes to on_tap with its event, once; a key
-// held down on a control does not repeat it.
+// on show that the tap guard lets through (each change, for a <select>) goes to on_tap
+// with its event, once; a key held down on a control does not repeat it.
 class DomStage final : public engine::Stage {
  public:
   using TapHandler = std::function<void(const engine::Control& control, const emscripten::val& event)>;
@@ -55,7 +55,7 @@ class DomStage final : public engine::Stage {
 
   std::map<std::string, Screen, std::less<>> screens_;
   std::unique_ptr<DomLayout> layout_;
-  DomTapGuard tap_guard_;  // hears each click before clicks_ does
+  DomTapGuard tap_guard_;  // stops the clicks it refuses before any listener of the page hears them
   JsEventListener clicks_;
   JsEventListener changes_;
   JsEventListener key_repeats_;

@@ -17,8 +17,17 @@ constexpr double kArmingMs = 400.0;
 // A second tap of a double tap lands this close around the first one's target.
 constexpr double kSlopPx = 12.0;
 
+// What a tap on the event's target sets off: a control of the stage, a button or a
+// link; null for the background, a text or a field.
+val Tapped(const val& event) {
+  const val target = event["target"];
+  if (target.isNull() || target["closest"].isUndefined()) return val::null();
+  return target.call<val>("closest", std::string("[data-op], button, a"));
+}
+
 }  // namespace
 
+// Heard first of all, in the capture phase, before the page's own listeners.
 DomTapGuard::DomTapGuard()
     : downs_(page::Document(), "pointerdown", [this](val event) { OnPointerDown(event); },
              Phase::kCapture),
@@ -26,31 +35,27 @@ DomTapGuard::DomTapGuard()
                Phase::kCapture),
       clicks_(page::Document(), "click", [this](val event) { OnClick(event); }, Phase::kCapture) {}
 
-bool DomTapGuard::Takes(const val& control, const val& click) const {
-  return click.strictlyEquals(click_) && control.strictlyEquals(click_takes_);
-}
-
 void DomTapGuard::OnPointerDown(const val& event) {
-  const val control = reach::ControlOf(event);
+  const val control = Tapped(event);
   const bool counts =
       !control.isNull() && reach::Reachable(control) && Armed(control, event, true);
   touching_ = true;
   touched_ = counts ? control : val::null();
 }
 
-// Heard before the stage hears the click, and before the click changes anything.
+// A refused click leaves the last one's record: a third quick tap is no more a player's
+// than the second.
 void DomTapGuard::OnClick(const val& event) {
-  const val control = reach::ControlOf(event);
-  if (touching_) {
-    click_takes_ = touched_;
-  } else {
-    click_takes_ = !control.isNull() && Armed(control, event, false) ? control : val::null();
-  }
+  const val control = Tapped(event);
+  const bool touch = touching_;
   touching_ = false;
-  click_ = event;
-  // A refused tap leaves the last one's record: a third quick tap is no more a
-  // player's than the second.
-  if (control.isNull() || !click_takes_.isNull()) Land(event);
+  if (control.isNull()) return;
+  if (touch ? control.strictlyEquals(touched_) : Armed(control, event, false)) {
+    Land(event, control);
+    return;
+  }
+  event.call<void>("preventDefault");
+  event.call<void>("stopImmediatePropagation");
 }
 
 bool DomTapGuard::Armed(const val& control, const val& event, bool touch) const {
@@ -65,16 +70,10 @@ bool DomTapGuard::WhereLastTapLanded(const val& event) const {
          y <= bottom_ + kSlopPx;
 }
 
-// Only a tap on a control or button changes the screen: one that reached neither (the
-// background, a text field) leaves the record as it was.
-void DomTapGuard::Land(const val& click) {
-  const val target = click["target"];
-  if (target.isNull() || target["closest"].isUndefined()) return;
-  const val landed = target.call<val>("closest", std::string("[data-op], button"));
-  if (landed.isNull()) return;
+void DomTapGuard::Land(const val& click, const val& control) {
   tap_ms_ = click["timeStamp"].as<double>();
-  tap_control_ = landed;
-  const val box = landed.call<val>("getBoundingClientRect");
+  tap_control_ = control;
+  const val box = control.call<val>("getBoundingClientRect");
   left_ = box["left"].as<double>();
   top_ = box["top"].as<double>();
   right_ = box["right"].as<double>();

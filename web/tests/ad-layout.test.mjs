@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import {
-  adOverlay, field, op, openGame, playUntilAd, screenshot, startSite, startTurn, text, toGame,
+  adOverlay, field, look, op, openGame, playUntilAd, screenshot, startSite, startTurn, text, toGame,
 } from './harness.mjs';
 
 let site;
@@ -110,7 +110,8 @@ describe('the ad on every screen', { concurrency: true }, () => {
           const layout = await page.evaluate(overlayLayout);
           faults.push(...layoutFaults(layout).map((fault) => `${next.name}: ${fault} ${JSON.stringify(layout)}`));
           if (index % 3 === 0) await screenshot(page, `ad-${screen.width}x${screen.height}-${next.name.replaceAll(' ', '-')}`);
-          // A finger closes some, the keyboard the others.
+          // A finger closes some, the keyboard the others, once the ad has been seen.
+          await look(page);
           if (index % 2 === 0) {
             const box = await page.locator('[data-ad="close"]').boundingBox();
             await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);

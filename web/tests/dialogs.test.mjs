@@ -97,6 +97,7 @@ test('interstitial: the game behind it cannot be reached by keyboard or touch, a
   assert.equal(await focused(page), 'close', 'the start button behind the ad takes no focus');
   await op(page, 'GameStart').evaluate((button) => button.click());  // a click that gets past the overlay
   assert.equal(await shown(page, 'start_time'), false, 'no turn started unseen');
+  await look(page);
   await page.keyboard.press('Enter');
   assert.equal(await adOverlay(page).isVisible(), false);
   assert.equal(await focused(page), 'GameStart', 'the correct button is gone: the start button takes it');

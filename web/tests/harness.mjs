@@ -186,8 +186,8 @@ export const adOverlay = (page) => page.locator('[data-ad="interstitial"]');
 // correct answer until an ad shows, at most `rounds`; says whether one did. Team A's
 // answer requests a new interstitial and no ad follows it; team B answers `loadMs`
 // later, once the creative had a chance to load (its fetch and decode run off the
-// page's faked clock).
-export async function playUntilAd(page, rounds, { loadMs = 500 } = {}) {
+// page's faked clock). `answerB` is how team B's player taps "Doğru".
+export async function playUntilAd(page, rounds, { loadMs = 500, answerB = (at) => op(at, 'dogru').tap() } = {}) {
   for (let round = 0; round < rounds; round += 1) {
     await startTurn(page);
     await look(page);
@@ -196,17 +196,18 @@ export async function playUntilAd(page, rounds, { loadMs = 500 } = {}) {
     await sleep(loadMs);
     await startTurn(page);
     await look(page);
-    await op(page, 'dogru').tap();
+    await answerB(page);
     if (await adOverlay(page).isVisible()) return true;
   }
   return false;
 }
 
-// Team B's correct answer may bring up the interstitial; a player closes it, and takes
-// a moment before the next tap.
+// Team B's correct answer may bring up the interstitial; a player sees it, closes it, and
+// takes a moment before the next tap.
 export async function closeAdIfShown(page) {
   const close = page.locator('[data-ad="close"]');
   if (!await close.isVisible()) return;
+  await look(page);
   await close.tap();
   await page.clock.runFor(handOverMs);
 }

@@ -388,12 +388,13 @@ const passLook = (page) => op(page, 'pas').evaluate((element) => ({
 
 // With team B on turn between turns: its point may bring up the interstitial; if not,
 // rounds are played until one does.
-async function teamBToTheAd(page) {
+// Team B on turn; `answerB` is how its player taps "Doğru".
+async function teamBToTheAd(page, answerB = (at) => op(at, 'dogru').tap()) {
   await startTurn(page);
   await look(page);
-  await op(page, 'dogru').tap();
+  await answerB(page);
   await page.clock.runFor(handOverMs);
-  if (!await adOverlay(page).isVisible()) assert.equal(await playUntilAd(page, 5), true, 'the test ad shows');
+  if (!await adOverlay(page).isVisible()) assert.equal(await playUntilAd(page, 5, { answerB }), true, 'the test ad shows');
 }
 
 // What a player meets in every state, at one size; a few sizes at a time.
@@ -521,6 +522,7 @@ describe('every state at every size', { concurrency: 4 }, () => {
       await assertContrast(page, scratch, where('interstitial'));
 
       // Team B's point, shown for a moment where it covers nothing.
+      await look(page);
       await page.locator('[data-ad="close"]').tap();
       await page.clock.runFor(handOverMs);
       assert.match(await page.locator('[data-screen="oyun"] [data-point-flash]').textContent(), /= \d+$/);
@@ -633,7 +635,12 @@ describe('quick taps at every size', { concurrency: 4 }, () => {
         'neither the second nor the third tap on "Devam" starts a turn');
       await page.clock.runFor(handOverMs);
       await page.clock.runFor(handOverMs);
-      await teamBToTheAd(page);
+      // The ad that comes up under a double tap on team B's "Doğru" stays, whatever of
+      // it lies where Doğru was (at some sizes its "Kapat").
+      const address = page.url();
+      await teamBToTheAd(page, (at) => tapsAt(at, op(at, 'dogru')));
+      assert.deepEqual([await adOverlay(page).isVisible(), page.url()], [true, address], 'the ad stays, and no link opened');
+      await look(page);
       await tapsAt(page, page.locator('[data-ad="close"]'), 3);
       assert.equal(await adOverlay(page).isVisible(), false, 'the ad closed');
       assert.deepEqual([await field(page, 'basla').isVisible(), await field(page, 'start_time').isVisible()], [true, false],
