@@ -14,6 +14,7 @@
 #include "web/services/LocaleDisplayText.h"
 #include "web/page/GameInterruptions.h"
 #include "web/page/ModalDialogs.h"
+#include "web/page/TapGuard.h"
 #include "web/page/TurnFeedback.h"
 #include "web/bridge/JsNextTask.h"
 #include "web/PageClock.h"
@@ -49,6 +50,7 @@ class WebApp {
   AdServer ads_;
   WebAudio audio_;
   ConsoleDiagnostics diagnostics_;
+  TapGuard tap_guard_;  // judges every tap before the page's own listeners hear it
   DomStage stage_;
   ModalDialogs modals_;
   LayoutCues cues_;

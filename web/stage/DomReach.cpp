@@ -19,10 +19,12 @@ bool Shown(const val& element) { return ConnectedOutside(element, "[hidden]"); }
 
 bool Reachable(const val& element) { return ConnectedOutside(element, "[hidden], [inert]"); }
 
-val ControlOf(const val& event) {
+val Around(const val& event, const char* selector) {
   const val target = event["target"];
   if (target.isNull() || target["closest"].isUndefined()) return val::null();
-  return target.call<val>("closest", std::string("[data-op]"));
+  return target.call<val>("closest", std::string(selector));
 }
+
+val ControlOf(const val& event) { return Around(event, "[data-op]"); }
 
 }  // namespace web::reach

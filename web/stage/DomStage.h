@@ -11,7 +11,6 @@
 #include "engine/Stage.h"
 #include "web/stage/DomChanges.h"
 #include "web/stage/DomLayout.h"
-#include "web/stage/DomTapGuard.h"
 #include "web/bridge/JsEventListener.h"
 #include "web/audio/WebAudio.h"
 
@@ -21,9 +20,9 @@ namespace web {
 // section alone, in its initial state, and hands out new wrappers: the first time as
 // the page has it (what was painted before the module started stays, so nothing paints
 // twice), each later time a fresh copy of the section as the page first had it, put in
-// place of the live one. Each tap on a [data-op] control of the screen
-// on show that the tap guard lets through (each change, for a <select>) goes to on_tap
-// with its event, once; a key held down on a control does not repeat it.
+// place of the live one. Each tap on a [data-op] control of the screen on show that the
+// page's tap guard lets through (each change, for a <select>) goes to on_tap with its
+// event, once; a key held down on a control does not repeat it.
 class DomStage final : public engine::Stage {
  public:
   using TapHandler = std::function<void(const engine::Control& control, const emscripten::val& event)>;
@@ -55,7 +54,6 @@ class DomStage final : public engine::Stage {
 
   std::map<std::string, Screen, std::less<>> screens_;
   std::unique_ptr<DomLayout> layout_;
-  DomTapGuard tap_guard_;  // stops the clicks it refuses before any listener of the page hears them
   JsEventListener clicks_;
   JsEventListener changes_;
   JsEventListener key_repeats_;

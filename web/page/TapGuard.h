@@ -19,9 +19,9 @@ namespace web {
 // elsewhere counts. A click that no touch began (the keyboard, a screen reader) has no
 // place: for that moment it counts only on the control the last tap reached, since the
 // focus may have moved to another.
-class DomTapGuard {
+class TapGuard {
  public:
-  DomTapGuard();
+  TapGuard();
 
  private:
   void OnPointerDown(const emscripten::val& event);

@@ -1,6 +1,4 @@
-#include "web/stage/DomTapGuard.h"
-
-#include <string>
+#include "web/page/TapGuard.h"
 
 #include "web/bridge/JsPage.h"
 #include "web/stage/DomReach.h"
@@ -19,23 +17,19 @@ constexpr double kSlopPx = 12.0;
 
 // What a tap on the event's target sets off: a control of the stage, a button or a
 // link; null for the background, a text or a field.
-val Tapped(const val& event) {
-  const val target = event["target"];
-  if (target.isNull() || target["closest"].isUndefined()) return val::null();
-  return target.call<val>("closest", std::string("[data-op], button, a"));
-}
+val Tapped(const val& event) { return reach::Around(event, "[data-op], button, a"); }
 
 }  // namespace
 
 // Heard first of all, in the capture phase, before the page's own listeners.
-DomTapGuard::DomTapGuard()
+TapGuard::TapGuard()
     : downs_(page::Document(), "pointerdown", [this](val event) { OnPointerDown(event); },
              Phase::kCapture),
       cancels_(page::Document(), "pointercancel", [this](val) { touching_ = false; },
                Phase::kCapture),
       clicks_(page::Document(), "click", [this](val event) { OnClick(event); }, Phase::kCapture) {}
 
-void DomTapGuard::OnPointerDown(const val& event) {
+void TapGuard::OnPointerDown(const val& event) {
   const val control = Tapped(event);
   const bool counts =
       !control.isNull() && reach::Reachable(control) && Armed(control, event, true);
@@ -45,7 +39,7 @@ void DomTapGuard::OnPointerDown(const val& event) {
 
 // A refused click leaves the last one's record: a third quick tap is no more a player's
 // than the second.
-void DomTapGuard::OnClick(const val& event) {
+void TapGuard::OnClick(const val& event) {
   const val control = Tapped(event);
   const bool touch = touching_;
   touching_ = false;
@@ -58,19 +52,19 @@ void DomTapGuard::OnClick(const val& event) {
   event.call<void>("stopImmediatePropagation");
 }
 
-bool DomTapGuard::Armed(const val& control, const val& event, bool touch) const {
+bool TapGuard::Armed(const val& control, const val& event, bool touch) const {
   return event["timeStamp"].as<double>() - tap_ms_ >= kArmingMs ||
          control.strictlyEquals(tap_control_) || (touch && !WhereLastTapLanded(event));
 }
 
-bool DomTapGuard::WhereLastTapLanded(const val& event) const {
+bool TapGuard::WhereLastTapLanded(const val& event) const {
   const double x = event["clientX"].as<double>();
   const double y = event["clientY"].as<double>();
   return x >= left_ - kSlopPx && x <= right_ + kSlopPx && y >= top_ - kSlopPx &&
          y <= bottom_ + kSlopPx;
 }
 
-void DomTapGuard::Land(const val& click, const val& control) {
+void TapGuard::Land(const val& click, const val& control) {
   tap_ms_ = click["timeStamp"].as<double>();
   tap_control_ = control;
   const val box = control.call<val>("getBoundingClientRect");
