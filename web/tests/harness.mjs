@@ -209,5 +209,5 @@ export async function closeAdIfShown(page) {
   if (!await close.isVisible()) return;
   await look(page);
   await close.tap();
-  await page.clock.runFor(handOverMs);
+  await look(page);
 }

@@ -491,7 +491,7 @@ describe('every state at every size', { concurrency: 4 }, () => {
       await assertHandOver(page, where('time-up'));
       assert.equal((await passLook(page)).spent, null, `${where('time-up')}: the passes reset, Pas ready again`);
       assert.equal((await passLook(page)).background, ready.background, `${where('time-up')}: Pas looks ready again`);
-      await page.clock.runFor(handOverMs);
+      await look(page);
 
       await op(page, 'devam_et').tap();
       // Team B's long name, with the room the screen has.

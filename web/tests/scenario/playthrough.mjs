@@ -114,15 +114,18 @@ class Player {
   // Upright and sideways, every part on screen and nothing over it; a screenshot of each.
   async expectUncoveredBothWays(selectors, name) {
     for (const [width, height, suffix] of [[390, 844, ''], [844, 390, '-sideways']]) {
-      await this.driver.resize(width, height);
-      await until(async () => (await this.driver.evaluate(viewport)).width === width, `a ${width}x${height} view`);
+      await this.resize(width, height);
       assert.deepEqual(await this.driver.evaluate(reachedAtCentre, selectors),
         Object.fromEntries(selectors.map((selector) => [selector, 'reached'])),
         `${name}${suffix}: each part on screen and uncovered`);
       await this.screenshot(`${name}${suffix}`);
     }
-    await this.driver.resize(390, 844);
-    await until(async () => (await this.driver.evaluate(viewport)).width === 390, 'the phone upright again');
+    await this.resize(390, 844);
+  }
+
+  async resize(width, height) {
+    await this.driver.resize(width, height);
+    await until(async () => (await this.driver.evaluate(viewport)).width === width, `a ${width}x${height} view`);
   }
 
   async expectNoErrors() {
@@ -207,8 +210,7 @@ async function chooseSettings({ driver, player, culture }) {
 // On a phone where the sound button comes in place of a closing panel's button, a quick
 // double tap on that button goes no further than the first tap.
 async function doubleTapsInTheMenu({ driver, player }) {
-  await driver.resize(360, 740);
-  await until(async () => (await driver.evaluate(viewport)).width === 360, 'a 360x740 view');
+  await player.resize(360, 740);
   const settings = await driver.evaluate(storedSettings);
   for (const [opens, closes, panel] of [['ayar', 'kaydet', 'ayarlar'], ['bilgi', 'ana_menu', 'hakkinda']]) {
     await player.tap(opens);
@@ -219,8 +221,7 @@ async function doubleTapsInTheMenu({ driver, player }) {
     await sleep(handOverMs);
   }
   assert.deepEqual(await driver.evaluate(storedSettings), settings, 'saved once more, the same settings');
-  await driver.resize(390, 844);
-  await until(async () => (await driver.evaluate(viewport)).width === 390, 'the phone upright again');
+  await player.resize(390, 844);
 }
 
 async function toTheGame({ driver, player, teams, lengths }) {
