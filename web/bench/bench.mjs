@@ -35,7 +35,7 @@ function gzipSize(file) {
 }
 
 function printSizes() {
-  const shell = ['index.html', 'style.css', 'main.js', 'charades.js', 'charades.wasm', 'manifest.webmanifest'];
+  const shell = ['index.html', 'style.css', 'main.js', 'charades.js', 'charades.wasm', 'charades.rest.wasm', 'manifest.webmanifest'];
   const fonts = fs.readdirSync(path.join(dist, 'assets/fonts'))
     .filter((name) => /\.(css|woff2)$/.test(name)).map((name) => `assets/fonts/${name}`);
   const shellBytes = shell.reduce((sum, file) => sum + gzipSize(file), 0);

@@ -12,13 +12,14 @@ import { startStaticServer } from '../tools/StaticServer.mjs';
 import { distDir } from './harness.mjs';
 
 const modulePath = '/charades.wasm';
+const restPath = '/charades.rest.wasm';
 const picturePath = '/assets/films/s0.svg';
-const moduleBytes = fs.readFileSync(path.join(distDir, 'charades.wasm'));
 const digestOf = (file) => crypto.createHash('sha256').update(fs.readFileSync(path.join(distDir, file))).digest('hex');
 const portalPage = '<!doctype html><html lang="tr"><title>Giriş</title><p>İnternete bağlanmak için giriş yapın.</p></html>';
 
-// Each way the module can fail to arrive, as the server answers its request. `held`
-// keeps the requests left unanswered, which the site ends when it closes.
+// Each way a part of the module can fail to arrive, as the server answers its request
+// for `file`. `held` keeps the requests left unanswered, which the site ends when it
+// closes.
 const faults = {
   'a server error': (response) => {
     response.writeHead(500, { 'Content-Type': 'text/plain' });
@@ -29,9 +30,10 @@ const faults = {
     response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8', 'Cache-Control': 'max-age=600' });
     response.end(portalPage);
   },
-  'a body cut off half way': (response) => {
-    response.writeHead(200, { 'Content-Type': 'application/wasm', 'Content-Length': moduleBytes.length });
-    response.write(moduleBytes.subarray(0, moduleBytes.length / 2), () => response.destroy());
+  'a body cut off half way': (response, held, file) => {
+    const bytes = fs.readFileSync(path.join(distDir, file));
+    response.writeHead(200, { 'Content-Type': 'application/wasm', 'Content-Length': bytes.length });
+    response.write(bytes.subarray(0, bytes.length / 2), () => response.destroy());
   },
   'no answer at all': (response, held) => { held.add(response); },
 };
@@ -57,7 +59,7 @@ async function startFaultySite() {
       const address = new URL(request.url, 'http://site');
       if (!fault || address.pathname !== fault.file) return false;
       if (fault.fromWorker && !request.headers.referer?.endsWith('/sw.js')) return false;
-      fault.answer(response, held);
+      fault.answer(response, held, address.pathname);
       return true;
     },
   });
@@ -116,10 +118,11 @@ async function assertFailureReported(driver) {
       alert: message.querySelector('[role="alert"]')?.textContent,
       focused: document.activeElement?.textContent,
       focusedIsInMessage: message.contains(document.activeElement),
-      busy: document.body.getAttribute('aria-busy'),
+      // The page says so, or the game itself cleared it before the rest failed.
+      notBusy: document.body.getAttribute('aria-busy') !== 'true',
     };
   });
-  assert.deepEqual(shown, { alert: 'Oyun yüklenemedi.', focused: 'Tekrar dene', focusedIsInMessage: true, busy: 'false' });
+  assert.deepEqual(shown, { alert: 'Oyun yüklenemedi.', focused: 'Tekrar dene', focusedIsInMessage: true, notBusy: true });
 }
 
 const retry = (driver) => driver.tap('[data-start-failure] button');
@@ -228,16 +231,16 @@ async function checkPortalNotKept(launch) {
   });
 }
 
-// A kept module gone bad: the next visit starts all the same and keeps a good copy again.
-// Gone bad while a captive portal answers, the start says so, and the retry once the
-// portal has gone repairs it. Then the game plays offline.
-async function checkSpoiledCopyRepaired(launch, { portal }) {
+// A kept part of the module gone bad: the next visit starts all the same and keeps a
+// good copy again. Gone bad while a captive portal answers, the start says so, and the
+// retry once the portal has gone repairs it. Then the game plays offline.
+async function checkSpoiledCopyRepaired(launch, { portal, file = modulePath }) {
   await onFaultySite(launch, async (site, driver) => {
     await visitAndStore(driver, site);
-    await spoilKept(driver);
-    assert.notEqual(await keptDigest(driver), digestOf('charades.wasm'));
+    await spoilKept(driver, file);
+    assert.notEqual(await keptDigest(driver, file), digestOf(file.slice(1)));
     if (portal) {
-      site.fail(faults['an HTML page with status 200']);
+      site.fail(faults['an HTML page with status 200'], { file });
       await driver.reload();
       await assertFailureReported(driver);
       site.heal();
@@ -246,7 +249,7 @@ async function checkSpoiledCopyRepaired(launch, { portal }) {
       await driver.reload();
     }
     await untilStarted(driver);
-    assert.equal(await keptDigest(driver), digestOf('charades.wasm'), 'the kept copy was repaired');
+    assert.equal(await keptDigest(driver, file), digestOf(file.slice(1)), 'the kept copy was repaired');
     site.goOffline();
     await driver.reload();
     await untilStarted(driver);
@@ -274,6 +277,8 @@ async function checkSpoiledPictureRepaired(launch) {
 export function testFailingStarts(launch) {
   for (const [name, answer] of Object.entries(faults)) {
     test(`a start whose module gets ${name} says so, and its retry starts the game`, () => checkFailedStart(launch, answer));
+    test(`a start whose module's rest gets ${name} says so, and its retry starts the game`,
+      () => checkFailedStart(launch, answer, { file: restPath }));
   }
   test('a start whose script gets a server error says so, and its retry starts the game',
     () => checkFailedStart(launch, faults['a server error'], { file: '/charades.js' }));
@@ -281,5 +286,7 @@ export function testFailingStarts(launch) {
   test('a kept module gone bad is replaced on the next visit', () => checkSpoiledCopyRepaired(launch, { portal: false }));
   test('a kept module gone bad behind a captive portal: the start says so, and the retry repairs it',
     () => checkSpoiledCopyRepaired(launch, { portal: true }));
+  test('a kept rest of the module gone bad behind a captive portal: the start says so, and the retry repairs it',
+    () => checkSpoiledCopyRepaired(launch, { portal: true, file: restPath }));
   test('a kept picture gone bad is replaced as it is shown', () => checkSpoiledPictureRepaired(launch));
 }
