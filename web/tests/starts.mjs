@@ -1,14 +1,17 @@
-// A kept game this version cannot read (interruptions.test.mjs checks that it is dropped).
-const good = { version: 1, turnSeconds: 240, passes: 2, teamA: 'kurt', teamB: 'aslan', pointsA: 1, pointsB: 0, turns: 1 };
-const unreadable = {
-  'of a later version': JSON.stringify({ ...good, version: 2 }),
-  'with a score that is text': JSON.stringify({ ...good, pointsA: '1' }),
-  'with a score out of range': JSON.stringify({ ...good, pointsB: 2 ** 31 }),
-  'without a name': JSON.stringify({ ...good, teamB: undefined }),
-  'that is not JSON': '{"version":1,',
-  'that is not an object': '1',
-};
-const keeping = (record) => `sessionStorage.setItem('film-tahmin-kept-game', ${JSON.stringify(record)});`;
+// The record of a kept game, and records this version cannot read, each of which is
+// dropped (interruptions.test.mjs) and makes a start of its own here.
+export const keptKey = 'film-tahmin-kept-game';
+export const readableKeptGame = { version: 1, turnSeconds: 240, passes: 2, teamA: 'kurt', teamB: 'aslan', pointsA: 1, pointsB: 0, turns: 1 };
+export const unreadableKeptGames = [
+  { what: 'a later version', record: JSON.stringify({ ...readableKeptGame, version: 2 }) },
+  { what: 'no version', record: JSON.stringify({ ...readableKeptGame, version: undefined }) },
+  { what: 'a score that is text', record: JSON.stringify({ ...readableKeptGame, pointsA: '1' }) },
+  { what: 'a score out of range', record: JSON.stringify({ ...readableKeptGame, pointsB: 2 ** 31 }) },
+  { what: 'a missing name', record: JSON.stringify({ ...readableKeptGame, teamB: undefined }) },
+  { what: 'not JSON', record: '{"version":1,' },
+  { what: 'not an object', record: '1' },
+];
+const keeping = (record) => `sessionStorage.setItem(${JSON.stringify(keptKey)}, ${JSON.stringify(record)});`;
 
 // The ways a start of the game can go, each as a script a page runs before its own
 // (a function, or its text): the start-up takes another path in each. tools/start-up-profile.mjs records what
@@ -33,7 +36,7 @@ export const starts = {
     Object.defineProperty(Document.prototype, 'hidden', { get: () => true });
     Object.defineProperty(Document.prototype, 'visibilityState', { get: () => 'hidden' });
   },
-  ...Object.fromEntries(Object.entries(unreadable).map(([what, record]) => [`a kept game ${what}`, keeping(record)])),
+  ...Object.fromEntries(unreadableKeptGames.map(({ what, record }) => [`a kept game of ${what}`, keeping(record)])),
 };
 
 // A start whose menu does not fit its layout contract, which the start-up reports
