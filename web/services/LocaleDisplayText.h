@@ -13,6 +13,7 @@ namespace web {
 class LocaleDisplayText final : public platform::Text {
  public:
   std::string ToUpper(std::string_view text) const override;
+  std::string FirstCharacters(std::string_view text, std::size_t count) const override;
 };
 
 }  // namespace web
