@@ -4,6 +4,7 @@
 #include "fakes/FakeAdSdk.h"
 #include "fakes/FakeDevice.h"
 #include "fakes/FakePreferences.h"
+#include "fakes/FakeSessionStore.h"
 #include "fakes/QueuedRandom.h"
 #include "fakes/TurkishText.h"
 #include "harness/TestDiagnostics.h"
@@ -15,6 +16,7 @@ namespace harness {
 // up and look at.
 struct FakeBackend {
   fakes::FakePreferences store;
+  fakes::FakeSessionStore session;  // the app's, which the engine does not see
   fakes::QueuedRandom random;
   fakes::FakeDevice device;
   fakes::TurkishText text;

@@ -1,5 +1,7 @@
 #include "harness/FakeLayout.h"
 
+#include <algorithm>
+
 #include "harness/PageLayout.h"
 
 namespace harness {
@@ -20,6 +22,19 @@ bool FakeLayout::Reachable(std::string_view operation) const {
   return true;
 }
 
+void FakeLayout::StampReveals(const double* clock, double opened_at) {
+  opened_at_ = opened_at;
+  for (auto& [name, shown] : showable_) shown->StampWith(clock);
+}
+
+double FakeLayout::ShownSince(std::string_view operation) const {
+  double since = opened_at_;
+  for (const std::string& holder : controls_.at(std::string(operation))) {
+    since = std::max(since, Showable(holder).ShownSince());
+  }
+  return since;
+}
+
 std::vector<std::string> FakeLayout::Operations() {
   std::vector<std::string> operations;
   for (const auto& [operation, holders] : controls_) operations.push_back(operation);
@@ -32,14 +47,19 @@ fakes::ShowState& FakeLayout::Showable(std::string_view name) const {
   return *found->second;
 }
 
-void ShapeLikeThePage(FakeLayout& layout, std::string_view screen) {
-  for (const HiddenAtLoad& hidden : kHiddenAtLoad) {
-    if (hidden.screen != screen) continue;
-    for (const auto field : hidden.fields) layout.Showable(field).StartHidden();
-  }
-  for (const ControlPlace& place : kControlPlaces) {
-    if (place.screen == screen) layout.AddControl(place.operation, place.holders);
-  }
+void ShapeLikeThePage(FakeLayout& layout, std::string_view screen, bool evening) {
+  const auto shape = [&](const std::vector<HiddenAtLoad>& hidden_at_load,
+                         const std::vector<ControlPlace>& places) {
+    for (const HiddenAtLoad& hidden : hidden_at_load) {
+      if (hidden.screen != screen) continue;
+      for (const auto field : hidden.fields) layout.Showable(field).StartHidden();
+    }
+    for (const ControlPlace& place : places) {
+      if (place.screen == screen) layout.AddControl(place.operation, place.holders);
+    }
+  };
+  shape(kHiddenAtLoad, kControlPlaces);
+  if (evening) shape(kEveningHiddenAtLoad, kEveningControlPlaces);
 }
 
 }  // namespace harness

@@ -23,7 +23,9 @@ void AdInterstitial::Load(const platform::AdRequest&) {
 }
 
 void AdInterstitial::Show() {
-  if (loaded_) overlay_.Show(*creative_);
+  if (!loaded_) return;
+  overlay_.Show(*creative_);
+  shown_ = true;
 }
 
 // A body that is not JSON rejects, and the creative stays unloaded.

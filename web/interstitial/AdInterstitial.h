@@ -27,6 +27,7 @@ class AdInterstitial final : public platform::Interstitial {
   void Load(const platform::AdRequest& request) override;
   bool IsLoaded() const override { return loaded_; }
   void Show() override;
+  bool Showing() const override { return shown_ && overlay_.OnShow(); }
 
  private:
   void OnDocument(const AdBoundedFetch::Body& body);
@@ -39,6 +40,7 @@ class AdInterstitial final : public platform::Interstitial {
   std::string image_object_url_;
   emscripten::val image_ = emscripten::val::undefined();
   bool loaded_ = false;
+  bool shown_ = false;  // the overlay shows this one's creative
   std::unique_ptr<AdBoundedFetch> document_fetch_;
   std::unique_ptr<AdBoundedFetch> image_fetch_;
   JsPromises promises_;
