@@ -39,6 +39,7 @@ void TestApp::Open(std::string_view screen) {
   engine_ = std::make_unique<engine::Engine>(fakes_.ToBackend(draws_), std::move(screens),
                                              std::string(screen));
   WakeAt(now_);
+  fakes_.stage.StampFirst();
 }
 
 void TestApp::ArmControls() { fakes_.stage.StampRevealsWith(&now_); }

@@ -14,12 +14,16 @@ engine::Layout* TestStage::Open(std::string_view screen) {
   std::unique_ptr<FakeLayout> layout = make_(screen);
   current_ = layout.get();
   if (!layout) return nullptr;
-  if (clock_ != nullptr) {
-    layout->StampReveals(clock_, page_opened_ ? *clock_ : -std::numeric_limits<double>::infinity());
-  }
+  if (clock_ != nullptr && page_opened_) layout->StampReveals(clock_, *clock_);
   page_opened_ = true;
   layouts_.push_back(std::move(layout));
   return current_;
+}
+
+void TestStage::StampFirst() {
+  if (clock_ != nullptr && current_ != nullptr) {
+    current_->StampReveals(clock_, -std::numeric_limits<double>::infinity());
+  }
 }
 
 FakeLayout& TestStage::Last() const {

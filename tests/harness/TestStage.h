@@ -23,11 +23,14 @@ class TestStage final : public engine::Stage {
   void MakeLayouts(LayoutMaker make) { make_ = std::move(make); }
   // Page-shaped layouts from now on hold the app's fields and controls too.
   void ShapeForTheEvening() { make_ = [](std::string_view screen) { return PageShaped(screen, true); }; }
-  // Layouts from now on stamp what they reveal with the clock's time, as the page does;
-  // each but the first of a page counts as revealed when it opens.
+  // Layouts from now on stamp what they reveal with the clock's time, as the page does,
+  // each but the first of a page from when it opens; the first of a page is on show
+  // from the start, and stamps only once its start-up has run (StampFirst).
   void StampRevealsWith(const double* clock) { clock_ = clock; }
-  // The next layout is the first of a new page: on show from the start.
+  // The next layout is the first of a new page.
   void NewPage() { page_opened_ = false; }
+  // After the start-up of the page's first screen.
+  void StampFirst();
 
   // The layout on show; nullptr before the first.
   const FakeLayout* Current() const { return current_; }

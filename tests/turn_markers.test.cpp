@@ -1,0 +1,85 @@
+// What the page shows of a turn, told by the app as the game stands (never read back out
+// of the game's texts): "Pas" spent, the clock's last seconds, the point just scored,
+// and the film whose time ran out.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "harness/TestApp.h"
+
+namespace {
+
+using harness::TestApp;
+
+class TurnMarkers : public ::testing::Test {
+ protected:
+  std::string Text(std::string_view label) { return app_.Screen().Label(label).Text(); }
+  bool Visible(std::string_view field) { return app_.Screen().Showable(field).Visible(); }
+
+  TestApp app_{nullptr, TestApp::Screens::kEvening};
+};
+
+TEST_F(TurnMarkers, PasIsSpentWhileNoPassIsLeft) {
+  struct Case {
+    int passes;
+    bool spent_at_start;
+    bool spent_after_one;
+  };
+  const Case cases[] = {{0, true, true}, {1, false, true}, {2, false, false}};
+  for (const Case& game : cases) {
+    SCOPED_TRACE(game.passes);
+    app_.OpenGame({180, game.passes, "kurt", "aslan"});
+    app_.Press("GameStart");
+    EXPECT_EQ(Visible("pas_bitti"), game.spent_at_start);
+    app_.Press("pas");
+    EXPECT_EQ(Visible("pas_bitti"), game.spent_after_one);
+    app_.Press("dogru");
+    app_.Press("GameStart");
+    EXPECT_EQ(Visible("pas_bitti"), game.spent_at_start) << "the next turn has them all again";
+  }
+}
+
+TEST_F(TurnMarkers, TheLastSecondsAreMarkedFromFiveDownToOne) {
+  app_.OpenGame({180, 1, "kurt", "aslan"});
+  app_.Press("GameStart");
+  app_.AdvanceClock(173.0);
+  EXPECT_EQ(Text("time_text"), "6");
+  EXPECT_FALSE(Visible("son_saniyeler"));
+  for (const char* second : {"5", "4", "3", "2", "1"}) {
+    app_.AdvanceClock(1.0);
+    EXPECT_EQ(Text("time_text"), second);
+    EXPECT_TRUE(Visible("son_saniyeler")) << second;
+  }
+  app_.Press("stop");
+  EXPECT_TRUE(Visible("son_saniyeler")) << "a pause keeps the clock where it was";
+  app_.Press("againPlay");
+  app_.AdvanceClock(0.0);
+  ASSERT_TRUE(Visible("dialog_panel"));
+  EXPECT_FALSE(Visible("son_saniyeler")) << "the time-up shows a full clock";
+}
+
+TEST_F(TurnMarkers, ThePointJustScoredShowsUntilTheNextTurn) {
+  app_.OpenGame({180, 1, "kurt", "aslan"});
+  app_.Press("GameStart");
+  app_.Press("dogru");
+  EXPECT_TRUE(Visible("puan_flas"));
+  EXPECT_EQ(Text("puan_flas"), "KURT = 1");
+  app_.Press("skor");
+  EXPECT_TRUE(Visible("puan_flas")) << "the score panel changes nothing";
+  app_.Press("GameStart");
+  EXPECT_FALSE(Visible("puan_flas"));
+  app_.Press("dogru");
+  EXPECT_EQ(Text("puan_flas"), "ASLAN = 1");
+  EXPECT_TRUE(Visible("puan_flas"));
+}
+
+TEST_F(TurnMarkers, TheTimeUpNamesTheFilmWhoseTimeRanOut) {
+  app_.OpenGame({180, 1, "kurt", "aslan"});
+  app_.Random().Queue(17);
+  app_.Press("GameStart");
+  app_.AdvanceClock(180.0);
+  ASSERT_TRUE(Visible("dialog_panel"));
+  EXPECT_EQ(Text("sure_film"), "Av Mevsimi");
+}
+
+}  // namespace
