@@ -8,8 +8,9 @@
 namespace app {
 namespace {
 
-constexpr double kUndoQuarterSeconds = 0.25;
-constexpr int kUndoQuarters = 20;  // five seconds
+constexpr double kUndoSeconds = 5.0;
+// How often to look whether the interstitial that covers the screen has closed.
+constexpr double kCoveredLookSeconds = 0.25;
 constexpr std::int32_t kLastSeconds = 5;
 constexpr std::string_view kScorePanel = "skor";
 
@@ -105,29 +106,39 @@ void GameScreen::geriAl() {
   ShowTurn(names::kUndo, before);
 }
 
-// Counted only while no interstitial covers the screen.
+// The offer's five seconds are up; or, while an interstitial covered the screen, a look
+// whether it has closed, from when the five seconds count.
 void GameScreen::geriAlSayac() {
-  if (ShowUndo() && --undo_quarters_left_ <= 0) EndUndo();
+  if (undo_counting_) {
+    EndUndo();
+  } else {
+    CountUndo();
+  }
 }
 
-// Out of sight while an interstitial covers the screen; false then.
-bool GameScreen::ShowUndo() {
+// Out of sight, and not counted, while an interstitial covers the screen.
+void GameScreen::CountUndo() {
   const auto& ad = controller().interstitial;
   const bool covered = ad && ad->Showing();
   geri_al->SetShown(!covered);
-  return !covered;
+  if (!covered && undo_counting_) return;
+  undo_counting_ = !covered;
+  auto& scheduler = services_.scheduler;
+  scheduler.CancelInvoke(names::kUndoTick);
+  const double wait = covered ? kCoveredLookSeconds : kUndoSeconds;
+  scheduler.InvokeRepeating(names::kUndoTick, wait, wait);
 }
 
+// A new step's offer replaces the last one's, with the control left on show.
 void GameScreen::OfferUndo(const TurnSnapshot& before) {
-  EndUndo();
   undo_ = before;
-  undo_quarters_left_ = kUndoQuarters;
-  services_.scheduler.InvokeRepeating(names::kUndoTick, kUndoQuarterSeconds, kUndoQuarterSeconds);
-  ShowUndo();
+  undo_counting_ = false;
+  CountUndo();
 }
 
 void GameScreen::EndUndo() {
   undo_.reset();
+  undo_counting_ = false;
   services_.scheduler.CancelInvoke(names::kUndoTick);
   geri_al->SetShown(false);
 }

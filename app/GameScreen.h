@@ -35,7 +35,7 @@ class GameScreen final : public engine::ControllerOf<Start_Game> {
   // For five seconds after a "Doğru" or an effective "Pas" (seconds in which no
   // interstitial covers the screen), the undo puts the turn back as it was before it.
   void geriAl();
-  // A quarter of the undo's five seconds.
+  // The undo's clock.
   void geriAlSayac();
 
   platform::Element* geri_al = nullptr;        // the undo's control
@@ -46,7 +46,7 @@ class GameScreen final : public engine::ControllerOf<Start_Game> {
 
  private:
   void OfferUndo(const TurnSnapshot& before);
-  bool ShowUndo();
+  void CountUndo();
   void EndUndo();
   void Follow(std::string_view operation, const TurnSnapshot& before);
   void ShowTurn(std::string_view operation, const TurnSnapshot& before);
@@ -59,7 +59,7 @@ class GameScreen final : public engine::ControllerOf<Start_Game> {
   GameSettings settings_;
   std::optional<KeptGame> to_put_back_;
   std::optional<TurnSnapshot> undo_;
-  int undo_quarters_left_ = 0;
+  bool undo_counting_ = false;  // its five seconds run: no interstitial covers it
 };
 
 }  // namespace app

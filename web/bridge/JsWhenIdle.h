@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "web/bridge/JsCallback.h"
+#include "web/bridge/JsTimeout.h"
 
 namespace web {
 
@@ -14,6 +15,7 @@ class JsWhenIdle {
 
  private:
   JsCallback callback_;
+  JsTimeout fallback_;
 };
 
 }  // namespace web

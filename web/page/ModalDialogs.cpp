@@ -53,8 +53,9 @@ val FirstFocusable(const val& scope, const val& after = val::null()) {
 
 // The focus inside a dialog is not where the focus goes back to (a dialog may take the
 // focus itself before it is seen here).
-ModalDialogs::ModalDialogs(DomChanges& changes)
+ModalDialogs::ModalDialogs(DomChanges& changes, DomReveals& reveals)
     : changes_(changes),
+      reveals_(reveals),
       update_([this] { Update(); }),
       focus_in_(page::Document(), "focusin",
                 [this](val event) {
@@ -89,6 +90,7 @@ void ModalDialogs::Update() {
 
 // Every sibling of the dialog and of each element around it goes inert.
 void ModalDialogs::Cover(const val& dialog) {
+  reveals_.Revealed(dialog);
   const val body = page::Document()["body"];
   for (val inside = dialog; !inside.strictlyEquals(body) && !inside["parentElement"].isNull();
        inside = inside["parentElement"]) {
@@ -109,7 +111,10 @@ void ModalDialogs::Cover(const val& dialog) {
 }
 
 void ModalDialogs::Uncover() {
-  for (val& element : made_inert_) element.set("inert", false);
+  for (val& element : made_inert_) {
+    element.set("inert", false);
+    reveals_.Revealed(element);
+  }
   made_inert_.clear();
 }
 

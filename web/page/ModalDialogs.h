@@ -8,6 +8,7 @@
 #include "web/bridge/JsMicrotask.h"
 #include "web/bridge/JsMutationObserver.h"
 #include "web/stage/DomChanges.h"
+#include "web/stage/DomReveals.h"
 
 namespace web {
 
@@ -20,10 +21,11 @@ namespace web {
 // that can (the start button after the time-up's continue). With several on show, the
 // last in the document is the one on top. The stage says what it shows and hides; the
 // dialogs outside its screens (the interstitial's) are watched each on its own. Either
-// way the dialogs are looked at once, after the script that changed them.
+// way the dialogs are looked at once, after the script that changed them. A dialog
+// that comes, and what one uncovers as it goes, are revealed to a player then.
 class ModalDialogs final : public DomChanges::Watcher {
  public:
-  explicit ModalDialogs(DomChanges& changes);
+  ModalDialogs(DomChanges& changes, DomReveals& reveals);
   ~ModalDialogs() override;
   ModalDialogs(const ModalDialogs&) = delete;
   ModalDialogs& operator=(const ModalDialogs&) = delete;
@@ -42,6 +44,7 @@ class ModalDialogs final : public DomChanges::Watcher {
   emscripten::val last_focused_ = emscripten::val::null();
   std::vector<emscripten::val> made_inert_;
   DomChanges& changes_;
+  DomReveals& reveals_;
   JsMicrotask update_;
   JsEventListener focus_in_;
   JsMutationObserver others_shown_;

@@ -11,6 +11,7 @@
 #include "engine/Stage.h"
 #include "web/stage/DomChanges.h"
 #include "web/stage/DomLayout.h"
+#include "web/stage/DomReveals.h"
 #include "web/bridge/JsEventListener.h"
 #include "web/audio/WebAudio.h"
 
@@ -27,7 +28,8 @@ class DomStage final : public engine::Stage {
  public:
   using TapHandler = std::function<void(const engine::Control& control, const emscripten::val& event)>;
 
-  DomStage(WebAudio& audio, TapHandler on_tap);
+  // `clock`: the game's time, which stamps what the stage reveals.
+  DomStage(WebAudio& audio, std::function<double()> clock, TapHandler on_tap);
 
   engine::Layout* Open(std::string_view screen) override;
 
@@ -40,6 +42,7 @@ class DomStage final : public engine::Stage {
 
   // Told of every element the stage shows, hides or rewrites, the screens among them.
   DomChanges& Changes() { return dom_changes_; }
+  DomReveals& Reveals() { return reveals_; }
 
  private:
   void OnControl(const emscripten::val& event, bool is_change);
@@ -47,6 +50,7 @@ class DomStage final : public engine::Stage {
   WebAudio& audio_;
   TapHandler on_tap_;
   DomChanges dom_changes_;
+  DomReveals reveals_;
   struct Screen {
     emscripten::val live;
     emscripten::val pristine = emscripten::val::null();  // taken at the first open

@@ -6,7 +6,7 @@ import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import { after, before, test } from 'node:test';
 import {
-  field, gameModule, op, openGame, playUntilAd, runSeconds, screenshot, startSite, startTurn, toGame,
+  field, gameModule, look, op, openGame, playUntilAd, runSeconds, screenshot, startSite, startTurn, toGame,
 } from './harness.mjs';
 
 const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
@@ -68,6 +68,7 @@ for (const { name, reach } of states) {
     const game = await openGame(site);
     const { page } = game;
     await reach(page);
+    await look(page);
     assert.deepEqual(await violations(page), []);
     await screenshot(page, `a11y-${name.replaceAll(' ', '-')}`);
     await game.close();

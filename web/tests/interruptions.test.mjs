@@ -17,7 +17,7 @@ let site;
 before(async () => { site = await startSite(); });
 after(async () => { await site.close(); });
 
-const offer = (page) => page.locator('[data-kept-game]');
+const offer = (page) => field(page, 'kayitli_oyun');
 
 // What a call or the lock button does to the page: hidden, then shown again. (A
 // headless page is never hidden by itself.)
@@ -183,6 +183,7 @@ test('a reload after a point, or in the middle of a turn, offers the game back a
     { when: 'after a point', before: async () => {} },
     { when: 'mid-turn', before: async (page) => { await startTurn(page); await op(page, 'pas').tap(); await runSeconds(page, 20); } },
     { when: 'paused', before: async (page) => { await startTurn(page); await op(page, 'stop').tap(); } },
+    { when: 'after the main menu', before: async (page) => { await op(page, 'mainMenu').tap(); } },
   ];
   for (const { when, before: beforeReload } of cases) {
     const game = await openGame(site);
@@ -191,8 +192,9 @@ test('a reload after a point, or in the middle of a turn, offers the game back a
     await beforeReload(page);
     await reload(page);
     assert.equal(await offer(page).isVisible(), true, `${when}: the menu offers the game`);
+    assert.equal(await text(page, 'kayitli_ozet'), 'KURT 1 - 0 ASLAN · 4 dakika', `${when}: what it brings back`);
     if (when === 'after a point') await screenshot(page, 'menu-offers-kept-game');
-    await offer(page).tap();
+    await op(page, 'oyunaDon').tap();
     await field(page, 'basla').waitFor();
     assert.deepEqual(await scoreView(page), cameBack, when);
     await startTurn(page);
@@ -205,36 +207,49 @@ test('a reload after a point, or in the middle of a turn, offers the game back a
   }
 });
 
-test('"Oyna" starts a new game and the main menu ends the kept one', async () => {
-  const cases = [
-    {
-      how: 'Oyna',
-      leave: async (page) => {
-        await toGame(page);
-        assert.deepEqual([await text(page, 'Apuan'), await text(page, 'team_name')], ['A = 0', 'A'], 'a new game');
-        await op(page, 'mainMenu').tap();
-      },
-    },
-    { how: 'Ana Menü', leave: async (page) => { await offer(page).tap(); await op(page, 'mainMenu').tap(); } },
-  ];
-  for (const { how, leave } of cases) {
-    const game = await openGame(site);
-    const { page } = game;
-    await gameAfterAPoint(page);
-    await reload(page);
-    await leave(page);
-    assert.equal(await offer(page).isVisible(), false, `${how}: nothing offered on the menu`);
-    await reload(page);
-    assert.equal(await offer(page).isVisible(), false, `${how}: nor after a reload`);
-    assert.equal(await page.evaluate((key) => sessionStorage.getItem(key), keptKey), null);
-    await game.close();
-  }
+test('a reload in the first turn keeps the game with its settings', async () => {
+  const game = await openGame(site);
+  const { page } = game;
+  await saveSettings(page, { time: 2, passes: 2, a: 'kurt', b: 'aslan' });
+  await toGame(page);
+  await startTurn(page);
+  await reload(page);
+  assert.equal(await text(page, 'kayitli_ozet'), 'KURT 0 - 0 ASLAN · 4 dakika');
+  await op(page, 'oyunaDon').tap();
+  await field(page, 'basla').waitFor();
+  await startTurn(page);
+  assert.deepEqual([await text(page, 'team_name'), await text(page, 'time_text'), await text(page, 'pas_isim')],
+    ['KURT', '239', 'PAS HAKKI = 2']);
+  await game.close();
+});
+
+test('"Ana Menü" keeps the game, and "Oyna" asks before it drops it', async () => {
+  const game = await openGame(site);
+  const { page } = game;
+  await gameAfterAPoint(page);
+  await op(page, 'mainMenu').tap();
+  assert.equal(await offer(page).isVisible(), true, 'offered at once');
+  await op(page, 'oyun').tap();
+  assert.equal(await shown(page, 'yeni_oyun_sor'), true, 'Oyna asks');
+  assert.equal(await text(page, 'yeni_oyun_soru'), 'KURT 1 - 0 ASLAN silinsin mi?');
+  await screenshot(page, 'menu-asks-before-a-new-game');
+  await op(page, 'vazgec').tap();
+  assert.equal(await shown(page, 'yeni_oyun_sor'), false);
+  await reload(page);
+  assert.equal(await text(page, 'kayitli_ozet'), 'KURT 1 - 0 ASLAN · 4 dakika', 'Vazgeç kept it');
+  await op(page, 'oyun').tap();
+  await op(page, 'yeniOyun').tap();
+  await field(page, 'basla').waitFor();
+  assert.deepEqual([await text(page, 'Apuan'), await text(page, 'team_name')], ['A = 0', 'A'], 'a new game');
+  await reload(page);
+  assert.equal(await text(page, 'kayitli_ozet'), 'A 0 - 0 B · 3 dakika', 'the new game is kept, the old one gone for good');
+  await game.close();
 });
 
 test('a kept game this version cannot read is dropped, never misread', async () => {
   const game = await openGame(site);
   const { page } = game;
-  await page.evaluate(([key, record]) => sessionStorage.setItem(key, record), [keptKey, JSON.stringify(readableKeptGame)]);
+  await page.evaluate(([key, record]) => sessionStorage.setItem(key, record), [keptKey, readableKeptGame]);
   await reload(page);
   assert.equal(await offer(page).isVisible(), true, 'a record of this version is offered');
   for (const { what, record } of unreadableKeptGames) {
@@ -243,6 +258,24 @@ test('a kept game this version cannot read is dropped, never misread', async () 
     assert.equal(await offer(page).isVisible(), false, `${what}: not offered`);
     assert.equal(await page.evaluate((key) => sessionStorage.getItem(key), keptKey), null, `${what}: dropped`);
   }
+  await game.close();
+});
+
+test('a kept game that never finished coming back is dropped, reported once, and not offered again', async () => {
+  const game = await openGame(site);
+  const { page } = game;
+  // The page stopped as it put the game back (it ran out of memory, say).
+  await page.evaluate(([key, record]) => {
+    sessionStorage.setItem(key, record);
+    sessionStorage.setItem('film-tahmin-putting-back', '1');
+  }, [keptKey, readableKeptGame]);
+  await reload(page);
+  assert.equal(await offer(page).isVisible(), false);
+  assert.deepEqual(game.errors.splice(0), [
+    'console: Film Tahmin: screen "menu": the kept game never finished being put back (the page stopped, or an exception cut it short); it was dropped',
+  ]);
+  await reload(page);
+  assert.equal(await offer(page).isVisible(), false);
   await game.close();
 });
 
@@ -258,7 +291,7 @@ test('a second tab has no kept game of its own, and neither tab changes the othe
   await saveSettings(second, { time: 4, passes: 0, a: 'ayı', b: 'kartal' });
   // The first tab reloads: its menu writes the defaults, its game is offered back.
   await reload(page);
-  await offer(page).tap();
+  await op(page, 'oyunaDon').tap();
   await field(page, 'basla').waitFor();
   assert.deepEqual(await scoreView(page), cameBack, 'the first tab\'s game');
   await toGame(second);
@@ -268,6 +301,26 @@ test('a second tab has no kept game of its own, and neither tab changes the othe
   await startTurn(page);
   assert.equal(await text(page, 'time_text'), '239', 'and the first with the kept ones');
   await game.close();
+});
+
+test('after a reload, a back on the menu is the platform\'s, and in the game offered back the game\'s', async () => {
+  for (const inGame of [false, true]) {
+    const game = await openGame(site, fromAnotherPage);
+    const { page } = game;
+    await gameAfterAPoint(page);
+    await startTurn(page);
+    await reload(page);
+    if (inGame) {
+      await op(page, 'oyunaDon').tap();
+      await field(page, 'basla').waitFor();
+      await startTurn(page);
+    }
+    await page.goBack({ waitUntil: 'commit' });
+    await sleep(200);
+    assert.equal(onGamePage(page), inGame, inGame ? 'the game stays' : 'the menu\'s back leaves');
+    if (inGame) assert.equal(await shown(page, 'pause'), true, 'the back paused the turn');
+    await game.close();
+  }
 });
 
 test('the phone turned sideways mid-turn keeps the turn running', async () => {

@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { field, look, op, openGame, startSite } from './harness.mjs';
-import { scorePoint, starts } from './starts.mjs';
+import { scorePoint, startReports, starts } from './starts.mjs';
 
 const restModule = /\/charades\.rest\.wasm(\?|$)/;
 
@@ -71,6 +71,8 @@ for (const [name, script] of Object.entries(starts)) {
     const site = await startSite();
     const game = await openGameRestHeld(site, { beforeLoad: (page) => page.addInitScript(script) });
     game.release();
+    const report = startReports[name];
+    if (report) assert.ok(game.errors.splice(0).some((error) => report.test(error)), 'the start reported');
     await game.close();
     await site.close();
   });
@@ -85,7 +87,7 @@ test('a start that offers a kept game needs nothing from the rest of the module'
   }
   const release = await holdRest(game.page);
   await game.page.reload();
-  await game.page.locator('[data-kept-game]:not([hidden])').waitFor();
+  await game.page.locator('[data-field="kayitli_oyun"]:not([hidden])').waitFor();
   release();
   await game.close();
   await site.close();

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  closeAdIfShown, field, op, openGame, screenshot, startSite, startTurn, toGame,
+  closeAdIfShown, field, op, openGame, screenshot, startSite, startTurn, toGame, toNewGame,
 } from './harness.mjs';
 
 let site;
@@ -89,7 +89,7 @@ test('names are kept as typed and shown upper-cased, a lone surrogate as U+FFFD'
     await typeNames(page, typed, `${typed} ${typed}`);
     expect(await stored(page, 'atakimi'), kept, `stored ${label}`);
     expect(await stored(page, 'btakimi'), `${kept} ${kept}`, `stored twice ${label}`);
-    await toGame(page);
+    await toNewGame(page);
     const upper = kept.toLocaleUpperCase('tr-TR');
     expect(visible(await shownText(page, 'team_name')), upper, `shown ${label}`);
     expect(visible(await shownText(page, 'Bpuan')), `${upper} ${upper} = 0`, `score line ${label}`);
@@ -154,7 +154,7 @@ test('no name changes how the rest of its line reads: "=" then the tens then the
     const faults = [];
     await typeNames(page, name, name);
     if (await stored(page, 'atakimi') !== name) faults.push(`${what}: not stored as typed`);
-    await toGame(page);
+    await toNewGame(page);
     for (let round = 0; round < 10; round += 1) {
       for (let team = 0; team < 2; team += 1) {
         await startTurn(page);

@@ -9,7 +9,7 @@ import path from 'node:path';
 import { after, before, beforeEach, test } from 'node:test';
 import { buildServiceWorker } from '../tools/build-service-worker.mjs';
 import { revisionPage } from '../tools/revision-page.mjs';
-import { distDir, field, openGame, runSeconds, startSite, startTurn, text, toGame } from './harness.mjs';
+import { distDir, field, openGame, runSeconds, startSite, startTurn, text, toGame, toNewGame } from './harness.mjs';
 
 // A copy of the build that a test may change and deploy again, its requests recorded.
 let root;
@@ -69,7 +69,7 @@ test('once visited, every address of the page opens the game offline', async () 
   await context.setOffline(true);
   for (const address of ['', 'index.html', '?from=homescreen', 'index.html?from=link#top']) {
     await page.goto(new URL(address, site.url).href);
-    await toGame(page);
+    await toNewGame(page);
     await startTurn(page);
     assert.equal(await text(page, 'time_text'), '179', `the game runs at /${address}`);
   }

@@ -1,15 +1,18 @@
 // The record of a kept game, and records this version cannot read, each of which is
 // dropped (interruptions.test.mjs) and makes a start of its own here.
 export const keptKey = 'film-tahmin-kept-game';
-export const readableKeptGame = { version: 1, turnSeconds: 240, passes: 2, teamA: 'kurt', teamB: 'aslan', pointsA: 1, pointsB: 0, turns: 1 };
+export const readableKeptGame = 'kept game 2\nturnSeconds 240\npasses 2\nteamA kurt\nteamB aslan\npointsA 1\npointsB 0\nturns 1\n';
+const changed = (from, to) => readableKeptGame.replace(from, to);
 export const unreadableKeptGames = [
-  { what: 'a later version', record: JSON.stringify({ ...readableKeptGame, version: 2 }) },
-  { what: 'no version', record: JSON.stringify({ ...readableKeptGame, version: undefined }) },
-  { what: 'a score that is text', record: JSON.stringify({ ...readableKeptGame, pointsA: '1' }) },
-  { what: 'a score out of range', record: JSON.stringify({ ...readableKeptGame, pointsB: 2 ** 31 }) },
-  { what: 'a missing name', record: JSON.stringify({ ...readableKeptGame, teamB: undefined }) },
-  { what: 'not JSON', record: '{"version":1,' },
-  { what: 'not an object', record: '1' },
+  { what: 'a later version', record: changed('kept game 2', 'kept game 3') },
+  { what: 'an earlier version', record: JSON.stringify({ version: 1, turnSeconds: 240, passes: 2, teamA: 'kurt', teamB: 'aslan', pointsA: 1, pointsB: 0, turns: 1 }) },
+  { what: 'a score that is text', record: changed('pointsA 1', 'pointsA one') },
+  { what: 'a score out of range', record: changed('pointsB 0', `pointsB ${2 ** 31}`) },
+  { what: 'a score no game reaches', record: changed('pointsA 1', `pointsA ${2 ** 31 - 1}`) },
+  { what: 'a missing name', record: changed('teamB aslan\n', '') },
+  { what: 'a name too long', record: changed('teamB aslan', `teamB ${'x'.repeat(41)}`) },
+  { what: 'a turn the menu does not offer', record: changed('turnSeconds 240', 'turnSeconds 1') },
+  { what: 'cut short', record: readableKeptGame.slice(0, 30) },
 ];
 const keeping = (record) => `sessionStorage.setItem(${JSON.stringify(keptKey)}, ${JSON.stringify(record)});`;
 
@@ -37,6 +40,12 @@ export const starts = {
     Object.defineProperty(Document.prototype, 'visibilityState', { get: () => 'hidden' });
   },
   ...Object.fromEntries(unreadableKeptGames.map(({ what, record }) => [`a kept game of ${what}`, keeping(record)])),
+  // The page stopped as it put the game back: the start drops it and reports it.
+  'a kept game that never came back': `${keeping(readableKeptGame)} sessionStorage.setItem('film-tahmin-putting-back', '1');`,
+};
+// What a start reports on the console, by its name, when that is its point.
+export const startReports = {
+  'a kept game that never came back': /the kept game never finished being put back/,
 };
 
 // A start whose menu does not fit its layout contract, which the start-up reports
@@ -50,5 +59,7 @@ export const faultyStart = () => {
   }, { once: true });
 };
 
-// A point scored, so that the next start offers the kept game.
+// A point scored, so that the next start offers the kept game; each tap after the last
+// one's screen has armed.
 export const scorePoint = ['oyun', 'GameStart', 'dogru'];
+export const armedMs = 750;

@@ -12,7 +12,7 @@ import path from 'node:path';
 import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
 import { startStaticServer } from './StaticServer.mjs';
-import { faultyStart, scorePoint, starts } from '../tests/starts.mjs';
+import { armedMs, faultyStart, scorePoint, starts } from '../tests/starts.mjs';
 
 // The browser tests' Playwright (make test-deps installs it).
 const { chromium } = createRequire(new URL('../tests/package.json', import.meta.url))('playwright-core');
@@ -73,9 +73,12 @@ async function profileStarts(url, folder) {
       save(await profileOf(page));
       if (name === 'fresh') {
         // Then reloaded after a point: the menu offers the kept game.
-        for (const operation of scorePoint) await page.locator(`[data-op="${operation}"]`).click();
+        for (const operation of scorePoint) {
+          await page.locator(`[data-op="${operation}"]`).click();
+          await page.waitForTimeout(armedMs);
+        }
         await page.reload();
-        await page.locator('[data-kept-game]:not([hidden])').waitFor();
+        await page.locator('[data-field="kayitli_oyun"]:not([hidden])').waitFor();
         save(await profileOf(page));
       }
       await context.close();
