@@ -80,10 +80,10 @@ async function assertReached(page, selectors, where) {
 function layoutFaults({ flash = false } = {}) {
   const faults = [];
   const controlKinds = 'button, a, input, select';
-  const flashElement = document.querySelector('[data-screen]:not([hidden]) [data-point-flash]');
+  const flashElement = document.querySelector('[data-screen]:not([hidden]) [data-field="puan_flas"]');
   const nameOf = (element) => {
     if (!element) return 'nothing';
-    if (element.hasAttribute('data-point-flash')) return 'the point';
+    if (element === flashElement) return 'the point';
     const key = element.dataset?.op ?? element.dataset?.field ?? element.dataset?.ad;
     if (key) return key;
     const words = element.textContent.replace(/[\u2066-\u2069]/g, '').trim().replace(/\s+/g, ' ').slice(0, 24);
@@ -233,7 +233,7 @@ async function assertNameHasRoom(page, where) {
 
 // The point's flash on one line, unless its room is narrower than that line.
 async function assertFlashOnOneLine(page, where) {
-  const { lines, width, room } = await page.locator('[data-screen="oyun"] [data-point-flash]').evaluate((flash) => {
+  const { lines, width, room } = await page.locator('[data-screen="oyun"] [data-field="puan_flas"]').evaluate((flash) => {
     const range = document.createRange();
     range.selectNodeContents(flash);
     const holder = flash.parentElement;
@@ -323,7 +323,11 @@ async function contrastOf(scratch, png, texts) {
   }, { base64: png.toString('base64'), texts });
 }
 
+// Once what came on show has armed (it fades in meanwhile), as a player reads it.
 async function assertContrast(page, scratch, where) {
+  for (let waits = 0; waits < 20 && await page.locator('[data-arming]').count() > 0; waits += 1) {
+    await page.clock.runFor(50);
+  }
   const texts = await page.evaluate(visibleTexts);
   assert.ok(texts.length > 0, `${where}: texts to measure`);
   // A constructed sheet: the page's policy takes no inline style.
@@ -381,7 +385,7 @@ const longestTitle = 'Celal Tan ve Ailesinin Aşırı Acıklı Hikayesi';
 const showLongestTitle = (page) => field(page, 'film_isim').evaluate((label, title) => { label.textContent = title; }, longestTitle);
 
 const passLook = (page) => op(page, 'pas').evaluate((element) => ({
-  spent: element.getAttribute('aria-disabled'),
+  spent: !element.querySelector('[data-field="pas_bitti"]').hidden,
   background: getComputedStyle(element).backgroundColor,
   described: document.getElementById(element.getAttribute('aria-describedby'))?.textContent,
 }));
@@ -447,7 +451,7 @@ describe('every state at every size', { concurrency: 4 }, () => {
       await look(page);
       await showLongestTitle(page);
       const ready = await passLook(page);
-      assert.equal(ready.spent, null, 'a pass left: Pas ready');
+      assert.equal(ready.spent, false, 'a pass left: Pas ready');
       await assertNoScroll(page, where('turn'));
       await assertReached(page, turnNeeds, where('turn'));
       await assertClockOnOneLine(page, where('turn'));
@@ -456,8 +460,13 @@ describe('every state at every size', { concurrency: 4 }, () => {
       await assertLayout(page, where('turn'));
 
       await op(page, 'pas').tap();
+      // The pass can be undone for a moment, from the bar.
+      assert.equal(await shown(page, 'geri_al'), true, `${where('no passes left')}: "Geri al" offered`);
+      await look(page);
+      await assertNoScroll(page, where('undo of a pass'));
+      await assertLayout(page, where('undo of a pass'));
       const spent = await passLook(page);
-      assert.deepEqual({ spent: spent.spent, described: spent.described }, { spent: 'true', described: 'PAS HAKKI = 0' },
+      assert.deepEqual({ spent: spent.spent, described: spent.described }, { spent: true, described: 'PAS HAKKI = 0' },
         `${where('no passes left')}: Pas says it is spent`);
       assert.notEqual(spent.background, ready.background, `${where('no passes left')}: Pas looks spent`);
       await assertContrast(page, scratch, where('no passes left'));
@@ -471,9 +480,9 @@ describe('every state at every size', { concurrency: 4 }, () => {
       await assertReached(page, turnNeeds.filter((part) => !givingWay.includes(part)), where('turn with scores'));
       await assertLayout(page, where('turn with scores'));
       await assertContrast(page, scratch, where('turn with scores'));
-      await runSeconds(page, 175);
-      assert.equal(await text(page, 'time_text'), '4');
-      assert.equal(await field(page, 'time_text').getAttribute('data-warning'), '', 'the last seconds are marked');
+      await runSeconds(page, 170);
+      while (await text(page, 'time_text') !== '4') await page.clock.runFor(250);
+      assert.equal(await field(page, 'son_saniyeler').getAttribute('hidden'), null, 'the last seconds are marked');
       await assertClockOnOneLine(page, where('last seconds'));
       await op(page, 'skor').tap();
 
@@ -489,7 +498,7 @@ describe('every state at every size', { concurrency: 4 }, () => {
       await assertLayout(page, where('time-up'));
       await assertContrast(page, scratch, where('time-up'));
       await assertHandOver(page, where('time-up'));
-      assert.equal((await passLook(page)).spent, null, `${where('time-up')}: the passes reset, Pas ready again`);
+      assert.equal((await passLook(page)).spent, false, `${where('time-up')}: the passes reset, Pas ready again`);
       assert.equal((await passLook(page)).background, ready.background, `${where('time-up')}: Pas looks ready again`);
       await look(page);
 
@@ -525,18 +534,25 @@ describe('every state at every size', { concurrency: 4 }, () => {
       await look(page);
       await page.locator('[data-ad="close"]').tap();
       await page.clock.runFor(handOverMs);
-      assert.match(await page.locator('[data-screen="oyun"] [data-point-flash]').textContent(), /= \d+$/);
+      assert.match(await field(page, 'puan_flas').textContent(), /= \d+$/);
+      assert.equal(await shown(page, 'geri_al'), true, `${where('point')}: "Geri al" offered`);
       await assertLayout(page, where('point'), { flash: true });
       await assertFlashOnOneLine(page, where('point'));
+      await assertContrast(page, scratch, where('point, with its undo'));
 
-      // A game the tab kept, offered back in the menu.
+      // A game the tab kept, offered back in the menu; "Oyna" asks before it drops it.
       await startTurn(page);
       await page.reload();
-      await page.locator('[data-kept-game]').waitFor();
+      await field(page, 'kayitli_oyun').waitFor();
       await fontArrived(page);
       await assertNoScroll(page, where('menu with the kept game'));
       await assertLayout(page, where('menu with the kept game'));
       await assertContrast(page, scratch, where('menu with the kept game'));
+      await op(page, 'oyun').tap();
+      await look(page);
+      await assertNoScroll(page, where('new game?'));
+      await assertLayout(page, where('new game?'));
+      await assertContrast(page, scratch, where('new game?'));
       await game.close();
     });
   }
@@ -569,8 +585,11 @@ describe('the menu before its font, at every size', { concurrency: 4 }, () => {
       await op(page, 'dogru').tap();
       await startTurn(page);
       await page.reload();
-      await page.locator('[data-kept-game]').waitFor();
+      await field(page, 'kayitli_oyun').waitFor();
       await check('menu with the kept game');
+      await op(page, 'oyun').tap();
+      await look(page);
+      await check('new game?');
       assert.equal(await page.evaluate(() => [...document.fonts].some((face) => face.status === 'loaded')), false,
         'no web font reached the page');
       await game.close();

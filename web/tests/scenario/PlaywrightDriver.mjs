@@ -1,5 +1,6 @@
 // The play-through's driver for Chromium: Playwright with Debian's Chromium as the
 // emulated phone of the other browser tests, on the real clock, its service worker on.
+import { setTimeout as sleep } from 'node:timers/promises';
 import { chromium } from 'playwright-core';
 import { chromiumArgs, phone } from '../harness.mjs';
 
@@ -15,16 +16,12 @@ export async function launchChromium() {
   return {
     goto: (url, options) => page.goto(url, options),
     reload: () => page.reload(),
-    // A spent control (aria-disabled) still takes a tap, as on a phone; Playwright
-    // would wait for it to be enabled.
-    tap: async (selector) => {
-      const control = page.locator(selector);
-      await control.waitFor();
-      await control.tap({ force: await control.getAttribute('aria-disabled') === 'true' });
-    },
-    doubleTap: async (selector) => {
+    tap: (selector) => page.locator(selector).tap(),
+    doubleTap: async (selector, gapMs = 0) => {
       const box = await page.locator(selector).boundingBox();
-      for (let tap = 0; tap < 2; tap += 1) await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+      await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+      await sleep(gapMs);
+      await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
     },
     select: (selector, index) => page.locator(selector).selectOption({ index }),
     fill: (selector, text) => page.locator(selector).fill(text),

@@ -121,10 +121,10 @@ function playerDriver(driver, stop, toolbar) {
     goto: (url) => driver.get(url),
     reload: () => driver.navigate().refresh(),
     tap: async (selector) => (await find(selector)).click(),
-    // Two presses where the pointer rests, at the control's centre.
-    doubleTap: async (selector) => {
+    // Two presses where the pointer rests, at the control's centre, `gapMs` apart.
+    doubleTap: async (selector, gapMs = 0) => {
       const origin = await find(selector);
-      await driver.actions().move({ origin }).press().release().press().release().perform();
+      await driver.actions().move({ origin }).press().release().pause(gapMs).press().release().perform();
     },
     select: async (selector, index) => (await find(`${selector} option:nth-child(${index + 1})`)).click(),
     // WebKit hands the keys on to the page after it has answered.

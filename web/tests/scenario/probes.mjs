@@ -209,14 +209,21 @@ export async function policyInForce() {
 
 // The point shown for a moment: its text, and how visible it is now (0 when gone).
 export function pointFlash() {
-  const flash = document.querySelector('[data-screen="oyun"] [data-point-flash]');
+  const flash = document.querySelector('[data-screen="oyun"] [data-field="puan_flas"]');
   return { text: flash.textContent.replace(/[\u2066-\u2069]/g, ''), opacity: Number(getComputedStyle(flash).opacity) };
 }
 
-// The clock's look: whether it is marked as in its last seconds, and its colour.
+// The clock's look: whether the game marks its last seconds, and its colour.
 export function clockLook(selector) {
   const clock = document.querySelector(selector);
-  return { warning: clock.hasAttribute('data-warning'), color: getComputedStyle(clock).color };
+  const marker = document.querySelector('[data-screen="oyun"] [data-field="son_saniyeler"]');
+  return { warning: !marker.hidden, color: getComputedStyle(clock).color };
+}
+
+// Whether the control is on the page and takes taps: nothing around it is arming.
+export function armed(selector) {
+  const control = document.querySelector(`[data-screen]:not([hidden]) ${selector}, [data-ad] ${selector}`);
+  return control !== null && control.closest('[data-arming]') === null;
 }
 
 // What a turn needs in sight and within reach, and what the hand-over between turns does.
