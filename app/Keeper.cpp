@@ -18,10 +18,14 @@ std::optional<KeptGame> Keeper::Kept() {
   return game;
 }
 
+// A write refused leaves no older record behind to come back in its place.
 void Keeper::Keep(const KeptGame& game) {
   if (written_ == game) return;
-  written_.reset();
-  if (store_.Write(names::kKeptGameKey, Written(game))) written_ = game;
+  if (store_.Write(names::kKeptGameKey, Written(game))) {
+    written_ = game;
+  } else {
+    Drop();
+  }
 }
 
 void Keeper::Drop() {

@@ -5,6 +5,7 @@
 #include "null/NullDevice.h"
 #include "null/NullPreferences.h"
 #include "null/NullRandom.h"
+#include "null/NullSessionStore.h"
 #include "null/NullStage.h"
 #include "null/NullText.h"
 
@@ -18,12 +19,16 @@ class NullBackend {
  public:
   // Every part, the faults going to `diagnostics` (a NullDiagnostics drops them).
   engine::Backend ToBackend(engine::Diagnostics& diagnostics);
+  // The store an app keeps the game in, which keeps nothing here.
+  platform::SessionStore& Session() { return session_; }
+  const platform::Text& Text() const { return text_; }
 
  private:
   NullPreferences preferences_;
   NullRandom random_;
   NullDevice device_;
   NullText text_;
+  NullSessionStore session_;
   NullAdSdk ads_;
   NullStage stage_;
 };

@@ -219,6 +219,35 @@ TEST_F(KeptGame, OneThatMakesTheGameFailAsItOpensIsDroppedAndPlayGoesOn) {
   EXPECT_EQ(Kept(), (app::KeptGame{kAfterAPoint.settings, {0, 0, 0}}));
 }
 
+TEST_F(KeptGame, AStoreThatStartsToRefuseLeavesNoOlderGameToComeBack) {
+  struct Case {
+    const char* what;
+    std::function<void(TestApp&)> then;
+  };
+  const Case cases[] = {
+      {"the next point", [](TestApp& app) {
+         app.Press("GameStart");
+         app.Press("dogru");
+       }},
+      {"a new game", [](TestApp& app) {
+         app.Press("mainMenu");
+         app.Press("oyun");
+         app.Press("yeniOyun");
+       }},
+  };
+  for (const Case& refused : cases) {
+    SCOPED_TRACE(refused.what);
+    PlayAPoint();
+    ASSERT_EQ(Kept(), kAfterAPoint);
+    app_.Session().RefuseWrites(true);
+    refused.then(app_);
+    EXPECT_EQ(Kept(), std::nullopt);
+    app_.OpenMenu();
+    EXPECT_FALSE(Visible("kayitli_oyun"));
+    app_.Session().RefuseWrites(false);
+  }
+}
+
 TEST_F(KeptGame, AStoreThatRefusesKeepsNothingAndPlayGoesOn) {
   app_.Session().RefuseWrites(true);
   PlayAPoint();
