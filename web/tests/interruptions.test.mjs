@@ -64,6 +64,9 @@ test('a hidden page pauses a running turn, and changes nothing else', async () =
     await states[state](page);
     await setHidden(page, true);
     await runSeconds(page, 10);
+    // Paused as the page went, not as it came back: a call may last long, and the page
+    // may never come back at all.
+    assert.equal(await shown(page, 'pause'), expected.pause, `hidden ${state}: paused while hidden`);
     await setHidden(page, false);
     await runSeconds(page, 2);
     assert.deepEqual(await gameView(page), expected, `hidden ${state}`);
