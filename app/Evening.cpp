@@ -6,14 +6,27 @@
 #include "app/GameNames.h"
 #include "app/GameScreen.h"
 #include "app/MenuScreen.h"
+#include "game/FilmTitles.h"
 
 namespace app {
 
-Evening::Evening(platform::SessionStore& session, const platform::Text& text,
+Evening::Evening(platform::SessionStore& session, platform::Preferences& preferences,
+                 platform::Random& random, const platform::Text& text,
                  engine::Diagnostics& diagnostics)
-    : keeper_(session, text, diagnostics) {}
+    : preferences_(preferences),
+      keeper_(session, text, diagnostics),
+      deck_(random, preferences, game::kFilmCount) {}
 
 std::string_view Evening::PauseTurnControl::Operation() const { return names::kPause; }
+
+namespace {
+
+platform::Services WithRandom(const platform::Services& services, platform::Random& random) {
+  return {services.preferences, services.scheduler, random, services.screens,
+          services.device, services.text, services.ads, services.audio_source};
+}
+
+}  // namespace
 
 engine::ScreenCatalog Evening::Screens() {
   engine::ScreenCatalog screens;
@@ -25,8 +38,10 @@ engine::ScreenCatalog Evening::Screens() {
   screens.emplace(names::kGameScreen, [this](const platform::Services& services,
                                              engine::Layout& layout,
                                              const engine::FieldFaultHandler& on_fault) {
-    return std::make_unique<GameScreen>(services, layout, on_fault, keeper_, phase_,
-                                        std::exchange(to_put_back_, std::nullopt));
+    const bool repeats = preferences_.GetInt(names::kFilmsMayRepeatKey) != 0;
+    return std::make_unique<GameScreen>(
+        repeats ? services : WithRandom(services, deck_), layout, on_fault, keeper_, phase_,
+        std::exchange(to_put_back_, std::nullopt), repeats ? nullptr : &deck_);
   });
   return screens;
 }

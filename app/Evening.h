@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/FilmDeck.h"
 #include "app/Keeper.h"
 #include "app/KeptGame.h"
 #include "app/Phase.h"
@@ -19,7 +20,9 @@ namespace app {
 // says what follows, through the game's own controls.
 class Evening {
  public:
-  Evening(platform::SessionStore& session, const platform::Text& text,
+  // `random`: what the game draws from, and the deck of films shuffles with.
+  Evening(platform::SessionStore& session, platform::Preferences& preferences,
+          platform::Random& random, const platform::Text& text,
           engine::Diagnostics& diagnostics);
   Evening(const Evening&) = delete;
   Evening& operator=(const Evening&) = delete;
@@ -33,6 +36,8 @@ class Evening {
   // The pause that a hidden page or a back gesture asks for: the pause button's own
   // operation, for the engine's tap door, on show only while a turn runs.
   const engine::Control& PauseTurn() const { return pause_turn_; }
+  // The films dealt while no film may come back.
+  FilmDeck& Deck() { return deck_; }
 
  private:
   class PauseTurnControl final : public engine::Control {
@@ -45,7 +50,9 @@ class Evening {
     const Phase& phase_;
   };
 
+  platform::Preferences& preferences_;
   Keeper keeper_;
+  FilmDeck deck_;
   Phase phase_ = Phase::kNoGame;
   std::optional<KeptGame> to_put_back_;
   PauseTurnControl pause_turn_{phase_};

@@ -12,6 +12,7 @@ inline constexpr std::string_view kGameScreen = "oyun";
 
 // The menu's.
 inline constexpr std::string_view kPlay = "oyun";
+inline constexpr std::string_view kSave = "kaydet";
 // The game screen's.
 inline constexpr std::string_view kStartTurn = "GameStart";
 inline constexpr std::string_view kCorrect = "dogru";
@@ -28,6 +29,13 @@ inline constexpr std::string_view kNewGame = "yeniOyun";
 inline constexpr std::string_view kKeepOffer = "vazgec";
 inline constexpr std::string_view kUndo = "geriAl";
 inline constexpr std::string_view kUndoTick = "geriAlSayac";
+
+// In the device's store, kept across evenings: the players' choice of films that may come
+// back and of the ending (a target of points, 0 for none), and the deck of films.
+inline constexpr std::string_view kFilmsMayRepeatKey = "filmTekrar";
+inline constexpr std::string_view kEndingKey = "oyunSonu";
+inline constexpr std::string_view kDeckKey = "deste";
+inline constexpr std::string_view kDeckDealtKey = "desteDagitilan";
 
 // In the session's store: the kept game, and the mark of one being put back.
 inline constexpr std::string_view kKeptGameKey = "film-tahmin-kept-game";

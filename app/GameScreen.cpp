@@ -35,12 +35,13 @@ GameSettings StoredSettings(const platform::Preferences& store) {
 
 GameScreen::GameScreen(const platform::Services& services, engine::Layout& layout,
                        const engine::FieldFaultHandler& on_fault, Keeper& keeper, Phase& phase,
-                       std::optional<KeptGame> to_put_back)
+                       std::optional<KeptGame> to_put_back, FilmDeck* deck)
     : ControllerOf(services, layout, on_fault),
       services_(services),
       keeper_(keeper),
       phase_(phase),
-      to_put_back_(std::move(to_put_back)) {
+      to_put_back_(std::move(to_put_back)),
+      deck_(deck) {
   engine::Bind(*this, layout, stand_ins_, on_fault);
 }
 
@@ -148,6 +149,7 @@ void GameScreen::EndUndo() {
 void GameScreen::Follow(std::string_view operation, const TurnSnapshot& before) {
   Start_Game& game = controller();
   if (operation == names::kPause) game.giris_ses->Stop();
+  if (operation == names::kCorrect && deck_ != nullptr) deck_->PutBackLast();
   phase_ = After(operation, phase_, game);
   const bool step = operation == names::kCorrect ||
                     (operation == names::kPass && SnapshotOf(game) != before);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "app/FilmDeck.h"
 #include "app/Keeper.h"
 #include "app/KeptGame.h"
 #include "app/Phase.h"
@@ -14,7 +15,8 @@ namespace app {
 
 // The game screen with what the evening adds around its controller, which stays as it
 // is: the game kept from the moment it opens (and put back as it was kept, between
-// turns), an undo of the last "Doğru" or "Pas", and what the page shows of the turn
+// turns), an undo of the last "Doğru" or "Pas", no film drawn in vain from the deck
+// (the one a correct answer draws for no one to see goes back), and what the page shows of the turn
 // (the passes spent, the clock's last seconds, the point just scored, the film a
 // time-up took) told as the game stands, in layout fields of the app's own. A pause
 // also silences the screen's sounds: the warning's last buzzer must not sound over a
@@ -23,7 +25,7 @@ class GameScreen final : public engine::ControllerOf<Start_Game> {
  public:
   GameScreen(const platform::Services& services, engine::Layout& layout,
              const engine::FieldFaultHandler& on_fault, Keeper& keeper, Phase& phase,
-             std::optional<KeptGame> to_put_back);
+             std::optional<KeptGame> to_put_back, FilmDeck* deck);
   ~GameScreen() override;
 
   static const platform::LayoutContract<GameScreen>& Contract();
@@ -58,6 +60,7 @@ class GameScreen final : public engine::ControllerOf<Start_Game> {
   Phase& phase_;
   GameSettings settings_;
   std::optional<KeptGame> to_put_back_;
+  FilmDeck* deck_;  // what the game draws from, while no film may come back
   std::optional<TurnSnapshot> undo_;
   bool undo_counting_ = false;  // its five seconds run: no interstitial covers it
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/Ending.h"
 #include "app/GameNames.h"
 #include "app/OwnOperations.h"
 #include "menu/StoredSettings.h"
@@ -30,8 +31,8 @@ MenuScreen::MenuScreen(const platform::Services& services, engine::Layout& layou
 const platform::LayoutContract<MenuScreen>& MenuScreen::Contract() {
 #define FIELD(name) {#name, &MenuScreen::name}
   static const platform::LayoutContract<MenuScreen> contract{
-      .fields = {FIELD(kayitli_oyun), FIELD(kayitli_ozet), FIELD(yeni_oyun_sor),
-                 FIELD(yeni_oyun_soru)},
+      .fields = {FIELD(tekrar_yok), FIELD(oyun_sonu), FIELD(kayitli_oyun), FIELD(kayitli_ozet),
+                 FIELD(yeni_oyun_sor), FIELD(yeni_oyun_soru)},
       .operations = {FIELD(oyunaDon), FIELD(yeniOyun), FIELD(vazgec)},
   };
 #undef FIELD
@@ -40,6 +41,7 @@ const platform::LayoutContract<MenuScreen>& MenuScreen::Contract() {
 
 void MenuScreen::Start() {
   ControllerOf::Start();
+  ShowChoices();
   keeper_.DropFailedPutBack(names::kMenuScreen);
   const auto kept = keeper_.Kept();
   kayitli_oyun->SetShown(kept.has_value());
@@ -51,6 +53,11 @@ bool MenuScreen::Run(std::string_view operation) {
   if (const auto* own = OwnOperation<MenuScreen>(operation)) {
     (this->*own->run)();
     return true;
+  }
+  if (operation == names::kSave) {
+    const bool found = ControllerOf::Run(operation);
+    SaveChoices();
+    return found;
   }
   if (operation != names::kPlay) return ControllerOf::Run(operation);
   const auto kept = keeper_.Kept();
@@ -95,6 +102,22 @@ void MenuScreen::vazgec() {
 }
 
 void MenuScreen::Play() { controller().oyun(); }
+
+// Option 0 of "Filmler tekrar gelmesin" is yes, the default.
+void MenuScreen::ShowChoices() {
+  const auto& store = services_.preferences;
+  tekrar_yok->Select(store.GetInt(names::kFilmsMayRepeatKey) != 0 ? 1 : 0);
+  oyun_sonu->Select(EndingOption(store.GetInt(names::kEndingKey)));
+}
+
+// A list that offers no such option changes nothing.
+void MenuScreen::SaveChoices() {
+  auto& store = services_.preferences;
+  const std::int32_t repeats = tekrar_yok->SelectedIndex();
+  if (repeats == 0 || repeats == 1) store.SetInt(names::kFilmsMayRepeatKey, repeats);
+  const auto target = EndingTarget(oyun_sonu->SelectedIndex());
+  if (target) store.SetInt(names::kEndingKey, *target);
+}
 
 // "KURT 2 - 1 ASLAN", the names as the game shows them.
 std::string MenuScreen::Teams(const KeptGame& game) const {

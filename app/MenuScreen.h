@@ -15,7 +15,10 @@ namespace app {
 // score and the turn length it brings back), and "Oyna" asks before it drops it for a
 // new game ("A 2 - 1 B silinsin mi?", "Yeni oyun" or "Vazgeç"). The offer taken, the
 // kept settings go into the store and the menu starts the game as "Oyna" does; the
-// game screen then puts the kept game back.
+// game screen then puts the kept game back. Two choices of the settings panel are the
+// evening's own: whether a film may come back, and the ending (a target of points, or
+// none); unlike the four stored settings they keep what the players chose, saved with
+// "Kaydet".
 class MenuScreen final : public engine::ControllerOf<menu_kontrol> {
  public:
   MenuScreen(const platform::Services& services, engine::Layout& layout,
@@ -32,6 +35,9 @@ class MenuScreen final : public engine::ControllerOf<menu_kontrol> {
   void yeniOyun();
   void vazgec();
 
+  // The players' choices that outlast the menu: no film twice, and the ending.
+  platform::Dropdown* tekrar_yok = nullptr;
+  platform::Dropdown* oyun_sonu = nullptr;
   platform::Element* kayitli_oyun = nullptr;    // the offer's control
   platform::TextLabel* kayitli_ozet = nullptr;  // what it brings back
   platform::Element* yeni_oyun_sor = nullptr;   // the question before a new game
@@ -39,6 +45,8 @@ class MenuScreen final : public engine::ControllerOf<menu_kontrol> {
 
  private:
   void Play();
+  void ShowChoices();
+  void SaveChoices();
   std::string Teams(const KeptGame& game) const;
 
   platform::Services services_;

@@ -21,6 +21,8 @@ class NullBackend {
   engine::Backend ToBackend(engine::Diagnostics& diagnostics);
   // The store an app keeps the game in, which keeps nothing here.
   platform::SessionStore& Session() { return session_; }
+  platform::Preferences& Preferences() { return preferences_; }
+  platform::Random& Random() { return random_; }
   const platform::Text& Text() const { return text_; }
 
  private:

@@ -80,7 +80,8 @@ TEST_F(NullGame, IsPlayedWholeThroughTheTwoDoorsWithoutAFault) {
 TEST(NullEvening, IsPlayedThroughTheTwoDoorsWithoutAFault) {
   null::NullBackend backend;
   harness::TestDiagnostics diagnostics;
-  app::Evening evening(backend.Session(), backend.Text(), diagnostics);
+  app::Evening evening(backend.Session(), backend.Preferences(), backend.Random(), backend.Text(),
+                       diagnostics);
   engine::Engine engine(backend.ToBackend(diagnostics), evening.Screens(), std::string(app::kFirstScreen));
   double now = 0.0;
   const auto tap = [&](const char* operation) { return engine.Tap(null::NullControl(operation), now); };

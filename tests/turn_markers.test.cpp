@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/GameNames.h"
 #include "harness/TestApp.h"
 
 namespace {
@@ -74,6 +75,7 @@ TEST_F(TurnMarkers, ThePointJustScoredShowsUntilTheNextTurn) {
 }
 
 TEST_F(TurnMarkers, TheTimeUpNamesTheFilmWhoseTimeRanOut) {
+  app_.Store().SetInt(app::names::kFilmsMayRepeatKey, 1);  // the test's draw chooses the film
   app_.OpenGame({180, 1, "kurt", "aslan"});
   app_.Random().Queue(17);
   app_.Press("GameStart");

@@ -18,7 +18,11 @@ using harness::TestApp;
 
 class Undo : public ::testing::Test {
  protected:
-  void SetUp() override { app_.OpenGame({240, 2, "kurt", "aslan"}); }
+  // Films may come back, so that the test's draws choose them.
+  void SetUp() override {
+    app_.Store().SetInt(app::names::kFilmsMayRepeatKey, 1);
+    app_.OpenGame({240, 2, "kurt", "aslan"});
+  }
 
   std::string Text(std::string_view label) { return app_.Screen().Label(label).Text(); }
   bool Visible(std::string_view field) { return app_.Screen().Showable(field).Visible(); }

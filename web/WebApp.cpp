@@ -15,13 +15,15 @@ WebApp::WebApp(std::string ad_server_url)
       tap_guard_(stage_.Reveals()),
       modals_(stage_.Changes(), stage_.Reveals()),
       cues_(stage_.Changes()),
-      evening_(session_, text_, diagnostics_),
+      evening_(session_, preferences_, random_, text_, diagnostics_),
       engine_({preferences_, random_, wake_lock_, text_, ads_, stage_, diagnostics_},
               evening_.Screens(), std::string(app::kFirstScreen)),
       hidden_pause_([this] { PauseTurn(); }),
       back_gesture_({[this] { return evening_.InGame(); }, [this] { return evening_.Paused(); },
                      [this] { return evening_.PauseTurn().OnShow(); }, [this] { PauseTurn(); }}) {
-  random_.OnNextDrawn([this](std::int32_t bound, std::int32_t next) { stage_.Foresee(bound, next); });
+  const auto foresee = [this](std::int32_t bound, std::int32_t next) { stage_.Foresee(bound, next); };
+  random_.OnNextDrawn(foresee);
+  evening_.Deck().OnNextDrawn(foresee);
 }
 
 // What the first screen shows as it opens was there from the start: reveals count after.

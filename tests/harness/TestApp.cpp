@@ -32,7 +32,9 @@ void TestApp::Open(std::string_view screen) {
   evening_.reset();
   engine::ScreenCatalog screens = app::GameScreens();
   if (screens_ == Screens::kEvening) {
-    evening_ = std::make_unique<app::Evening>(fakes_.session, fakes_.text, fakes_.diagnostics);
+    evening_ = std::make_unique<app::Evening>(fakes_.session, fakes_.store,
+                                              draws_ ? *draws_ : fakes_.random, fakes_.text,
+                                              fakes_.diagnostics);
     screens = evening_->Screens();
   }
   fakes_.stage.NewPage();
