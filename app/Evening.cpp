@@ -11,9 +11,10 @@
 namespace app {
 
 Evening::Evening(platform::SessionStore& session, platform::Preferences& preferences,
-                 platform::Random& random, const platform::Text& text,
+                 platform::Random& random, const platform::Text& text, platform::Share& share,
                  engine::Diagnostics& diagnostics)
     : preferences_(preferences),
+      share_(share),
       keeper_(session, text, diagnostics),
       deck_(random, preferences, game::kFilmCount) {}
 
@@ -39,9 +40,9 @@ engine::ScreenCatalog Evening::Screens() {
                                              engine::Layout& layout,
                                              const engine::FieldFaultHandler& on_fault) {
     const bool repeats = preferences_.GetInt(names::kFilmsMayRepeatKey) != 0;
-    return std::make_unique<GameScreen>(
-        repeats ? services : WithRandom(services, deck_), layout, on_fault, keeper_, phase_,
-        std::exchange(to_put_back_, std::nullopt), repeats ? nullptr : &deck_);
+    const GameScreen::Evening lent{keeper_, phase_, share_, repeats ? nullptr : &deck_};
+    return std::make_unique<GameScreen>(repeats ? services : WithRandom(services, deck_), layout,
+                                        on_fault, lent, std::exchange(to_put_back_, std::nullopt));
   });
   return screens;
 }

@@ -10,6 +10,7 @@
 #include "engine/Diagnostics.h"
 #include "engine/ScreenCatalog.h"
 #include "platform/SessionStore.h"
+#include "platform/Share.h"
 #include "platform/Text.h"
 
 namespace app {
@@ -22,7 +23,7 @@ class Evening {
  public:
   // `random`: what the game draws from, and the deck of films shuffles with.
   Evening(platform::SessionStore& session, platform::Preferences& preferences,
-          platform::Random& random, const platform::Text& text,
+          platform::Random& random, const platform::Text& text, platform::Share& share,
           engine::Diagnostics& diagnostics);
   Evening(const Evening&) = delete;
   Evening& operator=(const Evening&) = delete;
@@ -51,6 +52,7 @@ class Evening {
   };
 
   platform::Preferences& preferences_;
+  platform::Share& share_;
   Keeper keeper_;
   FilmDeck deck_;
   Phase phase_ = Phase::kNoGame;

@@ -1,7 +1,10 @@
 #include "app/GameScreen.h"
 
+#include <algorithm>
+
 #include "app/GameNames.h"
 #include "app/OwnOperations.h"
+#include "app/Summary.h"
 #include "game/GameDisplay.h"
 #include "menu/StoredSettings.h"
 
@@ -28,31 +31,38 @@ Phase After(std::string_view operation, Phase phase, const Start_Game& game) {
 
 GameSettings StoredSettings(const platform::Preferences& store) {
   return {store.GetInt(stored_settings::kTurnSeconds), store.GetInt(stored_settings::kPasses),
-          store.GetString(stored_settings::kTeamAName), store.GetString(stored_settings::kTeamBName)};
+          store.GetString(stored_settings::kTeamAName), store.GetString(stored_settings::kTeamBName),
+          store.GetInt(names::kEndingKey)};
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string joined;
+  for (const std::string& line : lines) joined += (joined.empty() ? "" : "\n") + line;
+  return joined;
 }
 
 }  // namespace
 
 GameScreen::GameScreen(const platform::Services& services, engine::Layout& layout,
-                       const engine::FieldFaultHandler& on_fault, Keeper& keeper, Phase& phase,
-                       std::optional<KeptGame> to_put_back, FilmDeck* deck)
+                       const engine::FieldFaultHandler& on_fault, const Evening& evening,
+                       std::optional<KeptGame> to_put_back)
     : ControllerOf(services, layout, on_fault),
       services_(services),
-      keeper_(keeper),
-      phase_(phase),
-      to_put_back_(std::move(to_put_back)),
-      deck_(deck) {
+      evening_(evening),
+      to_put_back_(std::move(to_put_back)) {
   engine::Bind(*this, layout, stand_ins_, on_fault);
 }
 
-GameScreen::~GameScreen() { phase_ = Phase::kNoGame; }
+GameScreen::~GameScreen() { evening_.phase = Phase::kNoGame; }
 
 const platform::LayoutContract<GameScreen>& GameScreen::Contract() {
 #define FIELD(name) {#name, &GameScreen::name}
   static const platform::LayoutContract<GameScreen> contract{
       .fields = {FIELD(geri_al), FIELD(pas_bitti), FIELD(son_saniyeler), FIELD(puan_flas),
-                 FIELD(sure_film)},
-      .operations = {FIELD(geriAl), FIELD(geriAlSayac)},
+                 FIELD(sure_film), FIELD(ozet_panel), FIELD(ozet_metni), FIELD(kazanan),
+                 FIELD(kazanan_adi), FIELD(kazanan_skor), FIELD(kazanan_ozet)},
+      .operations = {FIELD(geriAl), FIELD(geriAlSayac), FIELD(ozet), FIELD(ozetKapat),
+                     FIELD(paylas), FIELD(yeniden)},
   };
 #undef FIELD
   return contract;
@@ -60,12 +70,13 @@ const platform::LayoutContract<GameScreen>& GameScreen::Contract() {
 
 // The kept score is in place before the controller's start-up, which writes the score
 // lines as for a new game; the team label follows the game's rule after it (the
-// start-up always names team A). The menu put the kept settings in the store.
+// start-up always names team A). The menu put the kept settings in the store; the
+// ending is the kept game's own.
 void GameScreen::Start() {
-  keeper_.DropFailedPutBack(names::kGameScreen);
+  evening_.keeper.DropFailedPutBack(names::kGameScreen);
   Start_Game& game = controller();
   if (to_put_back_) {
-    keeper_.PuttingBack();
+    evening_.keeper.PuttingBack();
     game.teamApuan = to_put_back_->score.points_a;
     game.teamBpuan = to_put_back_->score.points_b;
     game.GameSayac = to_put_back_->score.turn_counter;
@@ -73,11 +84,13 @@ void GameScreen::Start() {
   ControllerOf::Start();
   settings_ = StoredSettings(services_.preferences);
   if (to_put_back_) {
+    settings_.target = to_put_back_->settings.target;
+    films_ = to_put_back_->films;
     game.team_name->SetText(game.GameSayac % 2 == 0 ? game.atakimi : game.btakimi);
-    keeper_.PutBack();
+    evening_.keeper.PutBack();
   }
-  phase_ = Phase::kBetweenTurns;
-  keeper_.Keep(Game());
+  evening_.phase = Phase::kBetweenTurns;
+  Keep();
   ShowTurn({}, SnapshotOf(game));
 }
 
@@ -86,7 +99,7 @@ bool GameScreen::Run(std::string_view operation) {
     (this->*own->run)();
     return true;
   }
-  const TurnSnapshot before = SnapshotOf(controller());
+  const Step before = Now();
   if (!ControllerOf::Run(operation)) return false;
   Follow(operation, before);
   return true;
@@ -98,13 +111,18 @@ bool GameScreen::Has(std::string_view operation) const {
 
 void GameScreen::geriAl() {
   if (!undo_) return;
-  const TurnSnapshot before = *undo_;
+  const Step before = *undo_;
   EndUndo();
-  PutBackPaused(controller(), before);
+  PutBackPaused(controller(), before.turn);
   controller().giris_ses->Stop();
-  phase_ = Phase::kPaused;
-  keeper_.Keep(Game());
-  ShowTurn(names::kUndo, before);
+  films_.resize(before.films_played);
+  passes_spent_ = before.passes_spent;
+  film_since_ = before.film_since;
+  won_ = false;
+  kazanan->SetShown(false);
+  evening_.phase = Phase::kPaused;
+  Keep();
+  ShowTurn(names::kUndo, before.turn);
 }
 
 // The offer's five seconds are up; or, while an interstitial covered the screen, a look
@@ -115,6 +133,24 @@ void GameScreen::geriAlSayac() {
   } else {
     CountUndo();
   }
+}
+
+void GameScreen::ozet() {
+  ozet_metni->SetText(Joined(Summary()));
+  ozet_panel->SetShown(true);
+}
+
+void GameScreen::ozetKapat() { ozet_panel->SetShown(false); }
+
+void GameScreen::paylas() { evening_.share.ShareAsPicture("Film Tahmin · " + Teams(), Summary()); }
+
+void GameScreen::yeniden() {
+  evening_.keeper.Drop();
+  services_.screens.Load(names::kGameScreen);
+}
+
+GameScreen::Step GameScreen::Now() const {
+  return {SnapshotOf(controller()), passes_spent_, film_since_, films_.size()};
 }
 
 // Out of sight, and not counted, while an interstitial covers the screen.
@@ -131,7 +167,7 @@ void GameScreen::CountUndo() {
 }
 
 // A new step's offer replaces the last one's, with the control left on show.
-void GameScreen::OfferUndo(const TurnSnapshot& before) {
+void GameScreen::OfferUndo(const Step& before) {
   undo_ = before;
   undo_counting_ = false;
   CountUndo();
@@ -146,21 +182,38 @@ void GameScreen::EndUndo() {
 
 // Only a new step of play ends the undo's offer: the score panel and the clock's
 // running ticks change nothing it would undo. A pass with none left changes nothing.
-void GameScreen::Follow(std::string_view operation, const TurnSnapshot& before) {
+void GameScreen::Follow(std::string_view operation, const Step& before) {
   Start_Game& game = controller();
   if (operation == names::kPause) game.giris_ses->Stop();
-  if (operation == names::kCorrect && deck_ != nullptr) deck_->PutBackLast();
-  phase_ = After(operation, phase_, game);
-  const bool step = operation == names::kCorrect ||
-                    (operation == names::kPass && SnapshotOf(game) != before);
-  if (step) {
+  if (operation == names::kCorrect && evening_.deck != nullptr) evening_.deck->PutBackLast();
+  evening_.phase = After(operation, evening_.phase, game);
+  const bool passed = operation == names::kPass && SnapshotOf(game) != before.turn;
+  if (operation == names::kCorrect || passed) {
     OfferUndo(before);
   } else if (operation != kScorePanel && operation != names::kPass &&
-             !(operation == names::kTick && phase_ == Phase::kTurnRunning)) {
+             !(operation == names::kTick && evening_.phase == Phase::kTurnRunning)) {
     EndUndo();
   }
-  keeper_.Keep(Game());
-  ShowTurn(operation, before);
+  Record(operation, before, passed);
+  Keep();
+  ShowTurn(operation, before.turn);
+}
+
+// The summary's count: each film from when it came on show, each turn's passes, and
+// the film that ended each turn; the first team to the target wins.
+void GameScreen::Record(std::string_view operation, const Step& before, bool passed) {
+  const Start_Game& game = controller();
+  if (operation == names::kStartTurn) passes_spent_ = 0;
+  if (passed) ++passes_spent_;
+  if (operation == names::kStartTurn || passed) film_since_ = game.timer;
+  if (operation == names::kCorrect) {
+    films_.push_back({before.turn.film, true, film_since_ - before.turn.seconds_left, passes_spent_});
+    const std::int32_t target = settings_.target;
+    if (target > 0 && std::max(game.teamApuan, game.teamBpuan) >= target) Win();
+  }
+  if (operation == names::kTick && evening_.phase == Phase::kTimeUp) {
+    films_.push_back({game.rastgele, false, film_since_, passes_spent_});
+  }
 }
 
 void GameScreen::ShowTurn(std::string_view operation, const TurnSnapshot& before) {
@@ -175,13 +228,37 @@ void GameScreen::ShowTurn(std::string_view operation, const TurnSnapshot& before
   } else if (operation != kScorePanel && operation != names::kTick) {
     puan_flas->SetShown(false);
   }
-  if (operation == names::kTick && phase_ == Phase::kTimeUp) {
+  if (operation == names::kTick && evening_.phase == Phase::kTimeUp) {
     sure_film->SetText(game.filmname[game.rastgele]);
   }
 }
 
-KeptGame GameScreen::Game() const {
-  return {settings_, ScoreOf(controller())};
+// The game is over, and no longer kept; its summary stays on show.
+void GameScreen::Win() {
+  const Start_Game& game = controller();
+  won_ = true;
+  kazanan_adi->SetText((game.teamApuan > game.teamBpuan ? game.atakimi : game.btakimi) + " kazandı!");
+  kazanan_skor->SetText(Teams());
+  kazanan_ozet->SetText(Joined(Summary()));
+  kazanan->SetShown(true);
+}
+
+void GameScreen::Keep() {
+  if (won_) {
+    evening_.keeper.Drop();
+    return;
+  }
+  evening_.keeper.Keep({settings_, ScoreOf(controller()), films_});
+}
+
+std::vector<std::string> GameScreen::Summary() const {
+  const Start_Game& game = controller();
+  return SummaryLines(films_, game.atakimi, game.btakimi);
+}
+
+std::string GameScreen::Teams() const {
+  const Start_Game& game = controller();
+  return ScoreOfTeams(ScoreOf(game), game.atakimi, game.btakimi);
 }
 
 }  // namespace app

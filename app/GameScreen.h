@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/FilmDeck.h"
 #include "app/Keeper.h"
@@ -10,22 +12,32 @@
 #include "app/TurnSnapshot.h"
 #include "engine/AnyController.h"
 #include "game/Start_Game.h"
+#include "platform/Share.h"
 
 namespace app {
 
 // The game screen with what the evening adds around its controller, which stays as it
 // is: the game kept from the moment it opens (and put back as it was kept, between
-// turns), an undo of the last "Doğru" or "Pas", no film drawn in vain from the deck
-// (the one a correct answer draws for no one to see goes back), and what the page shows of the turn
-// (the passes spent, the clock's last seconds, the point just scored, the film a
+// turns), an undo of the last "Doğru" or "Pas", the film of each turn for the evening's
+// summary (shown and shared from the score panel), the ending the players chose (the
+// first team to the target wins), no film drawn in vain from the deck (the one a
+// correct answer draws for no one to see goes back), and what the page shows of the
+// turn (the passes spent, the clock's last seconds, the point just scored, the film a
 // time-up took) told as the game stands, in layout fields of the app's own. A pause
 // also silences the screen's sounds: the warning's last buzzer must not sound over a
 // paused turn (nor a chime still ringing), and nothing plays them again at the resume.
 class GameScreen final : public engine::ControllerOf<Start_Game> {
  public:
+  struct Evening {
+    Keeper& keeper;
+    Phase& phase;
+    platform::Share& share;
+    FilmDeck* deck;  // what the game draws from, while no film may come back
+  };
+
   GameScreen(const platform::Services& services, engine::Layout& layout,
-             const engine::FieldFaultHandler& on_fault, Keeper& keeper, Phase& phase,
-             std::optional<KeptGame> to_put_back, FilmDeck* deck);
+             const engine::FieldFaultHandler& on_fault, const Evening& evening,
+             std::optional<KeptGame> to_put_back);
   ~GameScreen() override;
 
   static const platform::LayoutContract<GameScreen>& Contract();
@@ -39,29 +51,56 @@ class GameScreen final : public engine::ControllerOf<Start_Game> {
   void geriAl();
   // The undo's clock.
   void geriAlSayac();
+  // The evening's summary: shown from the score panel, closed, shared as a picture.
+  void ozet();
+  void ozetKapat();
+  void paylas();
+  // After a win: a new game on the same settings.
+  void yeniden();
 
   platform::Element* geri_al = nullptr;        // the undo's control
   platform::Element* pas_bitti = nullptr;      // on show while no pass is left
   platform::Element* son_saniyeler = nullptr;  // on show in the clock's last seconds
   platform::TextLabel* puan_flas = nullptr;    // the point just scored, for a moment
   platform::TextLabel* sure_film = nullptr;    // the film whose time ran out
+  platform::Element* ozet_panel = nullptr;
+  platform::TextLabel* ozet_metni = nullptr;
+  platform::Element* kazanan = nullptr;        // the winner, when a team reached the target
+  platform::TextLabel* kazanan_adi = nullptr;
+  platform::TextLabel* kazanan_skor = nullptr;
+  platform::TextLabel* kazanan_ozet = nullptr;
 
  private:
-  void OfferUndo(const TurnSnapshot& before);
+  // A step the undo goes back from: the turn as it stood, and the summary's own count.
+  struct Step {
+    TurnSnapshot turn;
+    std::int32_t passes_spent;
+    std::int32_t film_since;
+    std::size_t films_played;
+  };
+
+  Step Now() const;
+  void OfferUndo(const Step& before);
   void CountUndo();
   void EndUndo();
-  void Follow(std::string_view operation, const TurnSnapshot& before);
+  void Follow(std::string_view operation, const Step& before);
+  void Record(std::string_view operation, const Step& before, bool passed);
   void ShowTurn(std::string_view operation, const TurnSnapshot& before);
-  KeptGame Game() const;
+  void Win();
+  void Keep();
+  std::vector<std::string> Summary() const;
+  std::string Teams() const;
 
   platform::Services services_;
   engine::StandIns stand_ins_;
-  Keeper& keeper_;
-  Phase& phase_;
+  Evening evening_;
   GameSettings settings_;
   std::optional<KeptGame> to_put_back_;
-  FilmDeck* deck_;  // what the game draws from, while no film may come back
-  std::optional<TurnSnapshot> undo_;
+  std::vector<PlayedFilm> films_;
+  std::int32_t passes_spent_ = 0;  // in the turn on
+  std::int32_t film_since_ = 0;    // the clock when the film on show came
+  bool won_ = false;
+  std::optional<Step> undo_;
   bool undo_counting_ = false;  // its five seconds run: no interstitial covers it
 };
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Text.h"
 
@@ -15,8 +16,20 @@ struct GameSettings {
   std::int32_t passes = 1;
   std::string team_a = "A";  // as typed, not upper-cased
   std::string team_b = "B";
+  std::int32_t target = 0;  // the points that win; 0: no ending
 
   friend bool operator==(const GameSettings&, const GameSettings&) = default;
+};
+
+// One turn's film as it ended, for the evening's summary: turn i is team A's when i is
+// even. `seconds`: from the film's coming on show to its end, on the game's clock.
+struct PlayedFilm {
+  std::int32_t film = 0;
+  bool guessed = false;  // else the time ran out
+  std::int32_t seconds = 0;
+  std::int32_t passes = 0;  // spent in that turn
+
+  friend bool operator==(const PlayedFilm&, const PlayedFilm&) = default;
 };
 
 // Where a game's play stands between turns.
@@ -29,10 +42,11 @@ struct Score {
 };
 
 // What is kept of a game so that it can come back after the page went away: its
-// settings and its score, put back between turns.
+// settings, its score and the film of each turn played, put back between turns.
 struct KeptGame {
   GameSettings settings;
   Score score;
+  std::vector<PlayedFilm> films;  // one a turn
 
   friend bool operator==(const KeptGame&, const KeptGame&) = default;
 };
@@ -44,8 +58,9 @@ inline constexpr std::size_t kLongestName = 40;
 std::string Written(const KeptGame& game);
 
 // The game a record holds, if this version wrote it and a game could have reached it:
-// a turn length and passes the menu offers, names of 1 to kLongestName characters,
-// and scores that the turns played can give (so that no point to come overflows).
+// a turn length, passes and an ending the menu offers, names of 1 to kLongestName
+// characters, a film for each turn played that its turn could have shown, and the
+// score those films give, short of the ending (so that no point to come overflows).
 // nullopt for anything else: another version's record, a damaged one, a crafted one.
 std::optional<KeptGame> Read(std::string_view record, const platform::Text& text);
 

@@ -5,6 +5,7 @@
 #include "app/Ending.h"
 #include "app/GameNames.h"
 #include "app/OwnOperations.h"
+#include "app/Summary.h"
 #include "menu/StoredSettings.h"
 
 namespace app {
@@ -122,8 +123,7 @@ void MenuScreen::SaveChoices() {
 // "KURT 2 - 1 ASLAN", the names as the game shows them.
 std::string MenuScreen::Teams(const KeptGame& game) const {
   const auto& text = services_.text;
-  return text.ToUpper(game.settings.team_a) + " " + std::to_string(game.score.points_a) + " - " +
-         std::to_string(game.score.points_b) + " " + text.ToUpper(game.settings.team_b);
+  return ScoreOfTeams(game.score, text.ToUpper(game.settings.team_a), text.ToUpper(game.settings.team_b));
 }
 
 }  // namespace app

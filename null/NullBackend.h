@@ -6,6 +6,7 @@
 #include "null/NullPreferences.h"
 #include "null/NullRandom.h"
 #include "null/NullSessionStore.h"
+#include "null/NullShare.h"
 #include "null/NullStage.h"
 #include "null/NullText.h"
 
@@ -23,6 +24,7 @@ class NullBackend {
   platform::SessionStore& Session() { return session_; }
   platform::Preferences& Preferences() { return preferences_; }
   platform::Random& Random() { return random_; }
+  platform::Share& Share() { return share_; }
   const platform::Text& Text() const { return text_; }
 
  private:
@@ -31,6 +33,7 @@ class NullBackend {
   NullDevice device_;
   NullText text_;
   NullSessionStore session_;
+  NullShare share_;
   NullAdSdk ads_;
   NullStage stage_;
 };

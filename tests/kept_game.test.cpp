@@ -33,11 +33,15 @@ class KeptGame : public ::testing::Test {
   std::string Text(std::string_view label) { return app_.Screen().Label(label).Text(); }
   bool Visible(std::string_view field) { return app_.Screen().Showable(field).Visible(); }
 
+  // The kept game's settings and score; its films are the summary's tests' (a record
+  // reads back only if they give the score).
   std::optional<app::KeptGame> Kept() {
     const auto& session = app_.Session().Contents();
     const auto record = session.find(kKey);
     if (record == session.end()) return std::nullopt;
-    return app::Read(record->second, text_);
+    auto game = app::Read(record->second, text_);
+    if (game) game->films.clear();
+    return game;
   }
 
   // On the menu: turn-length option, passes and names saved.

@@ -81,7 +81,7 @@ TEST(NullEvening, IsPlayedThroughTheTwoDoorsWithoutAFault) {
   null::NullBackend backend;
   harness::TestDiagnostics diagnostics;
   app::Evening evening(backend.Session(), backend.Preferences(), backend.Random(), backend.Text(),
-                       diagnostics);
+                       backend.Share(), diagnostics);
   engine::Engine engine(backend.ToBackend(diagnostics), evening.Screens(), std::string(app::kFirstScreen));
   double now = 0.0;
   const auto tap = [&](const char* operation) { return engine.Tap(null::NullControl(operation), now); };

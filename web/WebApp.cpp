@@ -15,7 +15,7 @@ WebApp::WebApp(std::string ad_server_url)
       tap_guard_(stage_.Reveals()),
       modals_(stage_.Changes(), stage_.Reveals()),
       cues_(stage_.Changes()),
-      evening_(session_, preferences_, random_, text_, diagnostics_),
+      evening_(session_, preferences_, random_, text_, share_, diagnostics_),
       engine_({preferences_, random_, wake_lock_, text_, ads_, stage_, diagnostics_},
               evening_.Screens(), std::string(app::kFirstScreen)),
       hidden_pause_([this] { PauseTurn(); }),

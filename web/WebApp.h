@@ -21,6 +21,7 @@
 #include "web/services/CryptoRandom.h"
 #include "web/services/LocalPreferences.h"
 #include "web/services/LocaleDisplayText.h"
+#include "web/services/PictureShare.h"
 #include "web/services/ScreenWakeLock.h"
 #include "web/services/SessionStorage.h"
 #include "web/stage/DomStage.h"
@@ -49,6 +50,7 @@ class WebApp {
 
   LocalPreferences preferences_;
   SessionStorage session_;
+  PictureShare share_;
   CryptoRandom random_;
   ScreenWakeLock wake_lock_;
   LocaleDisplayText text_;

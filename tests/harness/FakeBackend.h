@@ -5,6 +5,7 @@
 #include "fakes/FakeDevice.h"
 #include "fakes/FakePreferences.h"
 #include "fakes/FakeSessionStore.h"
+#include "fakes/FakeShare.h"
 #include "fakes/QueuedRandom.h"
 #include "fakes/TurkishText.h"
 #include "harness/TestDiagnostics.h"
@@ -17,6 +18,7 @@ namespace harness {
 struct FakeBackend {
   fakes::FakePreferences store;
   fakes::FakeSessionStore session;  // the app's, which the engine does not see
+  fakes::FakeShare share;           // the app's too
   fakes::QueuedRandom random;
   fakes::FakeDevice device;
   fakes::TurkishText text;

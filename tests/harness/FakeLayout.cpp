@@ -9,17 +9,17 @@ namespace harness {
 void FakeLayout::AddControl(std::string_view operation,
                             const std::vector<std::string_view>& holders) {
   for (const auto holder : holders) Showable(holder);  // throws for a field it does not hold
-  controls_.insert_or_assign(std::string(operation),
-                             std::vector<std::string>(holders.begin(), holders.end()));
+  controls_[std::string(operation)].emplace_back(holders.begin(), holders.end());
 }
 
 bool FakeLayout::Reachable(std::string_view operation) const {
   const auto control = controls_.find(operation);
   if (control == controls_.end()) return false;
-  for (const std::string& holder : control->second) {
-    if (!Showable(holder).Visible()) return false;
-  }
-  return true;
+  return std::ranges::any_of(control->second, [this](const Holders& holders) { return Reachable(holders); });
+}
+
+bool FakeLayout::Reachable(const Holders& holders) const {
+  return std::ranges::all_of(holders, [this](const std::string& holder) { return Showable(holder).Visible(); });
 }
 
 void FakeLayout::StampReveals(const double* clock, double opened_at) {
@@ -28,10 +28,16 @@ void FakeLayout::StampReveals(const double* clock, double opened_at) {
 }
 
 double FakeLayout::ShownSince(std::string_view operation) const {
-  double since = opened_at_;
-  for (const std::string& holder : controls_.at(std::string(operation))) {
-    since = std::max(since, Showable(holder).ShownSince());
+  double since = std::numeric_limits<double>::infinity();
+  for (const Holders& holders : controls_.at(std::string(operation))) {
+    if (Reachable(holders)) since = std::min(since, ShownSince(holders));
   }
+  return since;
+}
+
+double FakeLayout::ShownSince(const Holders& holders) const {
+  double since = opened_at_;
+  for (const std::string& holder : holders) since = std::max(since, Showable(holder).ShownSince());
   return since;
 }
 

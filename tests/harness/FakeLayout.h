@@ -37,14 +37,15 @@ class FakeLayout final : public engine::Layout {
 
   template <class Reference>
   void Add(std::string_view name);
-  // A control that runs `operation`, inside the named fields (outermost first).
+  // A control that runs `operation`, inside the named fields (outermost first); a screen
+  // may hold several of one operation.
   void AddControl(std::string_view operation, const std::vector<std::string_view>& holders);
-  // Whether a player can reach the control of `operation`: every field around it shown.
+  // Whether a player can reach a control of `operation`: every field around it shown.
   bool Reachable(std::string_view operation) const;
   // From now on, each element records the clock's time when it comes on show, and the
   // layout counts as on show from `opened_at` (-infinity: it was on show from the start).
   void StampReveals(const double* clock, double opened_at);
-  // Since when a player can reach the control of `operation`.
+  // Since when a player can reach a control of `operation` (the one reached the longest).
   double ShownSince(std::string_view operation) const;
 
   platform::Element* FindElement(std::string_view name) override { return Find(elements_, name); }
@@ -101,7 +102,10 @@ class FakeLayout final : public engine::Layout {
   Named<fakes::FakeClip> clips_;
   std::map<std::string, fakes::ShowState*, std::less<>> showable_;
   std::set<std::string, std::less<>> kinds_;
-  std::map<std::string, std::vector<std::string>, std::less<>> controls_;
+  using Holders = std::vector<std::string>;
+  bool Reachable(const Holders& holders) const;
+  double ShownSince(const Holders& holders) const;
+  std::map<std::string, std::vector<Holders>, std::less<>> controls_;
   fakes::FakeAudioSource audio_;
   double opened_at_ = -std::numeric_limits<double>::infinity();
 };

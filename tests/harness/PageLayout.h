@@ -47,6 +47,11 @@ inline const std::vector<ControlPlace> kEveningControlPlaces = {
     {"menu", "yeniOyun", {"yeni_oyun_sor"}},
     {"menu", "vazgec", {"yeni_oyun_sor"}},
     {"oyun", "geriAl", {"geri_al"}},
+    {"oyun", "ozet", {"skor_panel"}},
+    {"oyun", "paylas", {"ozet_panel"}},
+    {"oyun", "ozetKapat", {"ozet_panel"}},
+    {"oyun", "paylas", {"kazanan"}},
+    {"oyun", "yeniden", {"kazanan"}},
 };
 
 inline const std::vector<HiddenAtLoad> kHiddenAtLoad = {
@@ -56,7 +61,7 @@ inline const std::vector<HiddenAtLoad> kHiddenAtLoad = {
 
 inline const std::vector<HiddenAtLoad> kEveningHiddenAtLoad = {
     {"menu", {"kayitli_oyun", "yeni_oyun_sor"}},
-    {"oyun", {"geri_al", "pas_bitti", "son_saniyeler", "puan_flas"}},
+    {"oyun", {"geri_al", "pas_bitti", "son_saniyeler", "puan_flas", "ozet_panel", "kazanan"}},
 };
 
 }  // namespace harness

@@ -34,7 +34,7 @@ void TestApp::Open(std::string_view screen) {
   if (screens_ == Screens::kEvening) {
     evening_ = std::make_unique<app::Evening>(fakes_.session, fakes_.store,
                                               draws_ ? *draws_ : fakes_.random, fakes_.text,
-                                              fakes_.diagnostics);
+                                              fakes_.share, fakes_.diagnostics);
     screens = evening_->Screens();
   }
   fakes_.stage.NewPage();

@@ -63,6 +63,7 @@ class TestApp {
 
   fakes::FakePreferences& Store() { return fakes_.store; }
   fakes::FakeSessionStore& Session() { return fakes_.session; }
+  fakes::FakeShare& Share() { return fakes_.share; }
   // The evening's screens' app; throws for the bare controllers.
   app::Evening& Evening() const;
   fakes::QueuedRandom& Random() { return fakes_.random; }

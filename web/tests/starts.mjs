@@ -1,10 +1,13 @@
 // The record of a kept game, and records this version cannot read, each of which is
 // dropped (interruptions.test.mjs) and makes a start of its own here.
 export const keptKey = 'film-tahmin-kept-game';
-export const readableKeptGame = 'kept game 2\nturnSeconds 240\npasses 2\nteamA kurt\nteamB aslan\npointsA 1\npointsB 0\nturns 1\n';
+export const readableKeptGame = 'kept game 3\nturnSeconds 240\npasses 2\nteamA kurt\nteamB aslan\ntarget 0\npointsA 1\npointsB 0\nturns 1\nfilm 17 1 12 0\n';
+// A longer evening's: names of every kind of letter, turns guessed and timed out, an ending.
+const longEvening = 'kept game 3\nturnSeconds 210\npasses 3\nteamA istanbul kurtları\nteamB çılgın gölgeler \\\\ ve\\nöğretmenler\ntarget 10\npointsA 1\npointsB 1\nturns 4\nfilm 17 1 12 0\nfilm 3 0 210 3\nfilm 200 0 190 1\nfilm 348 1 5 2\n';
 const changed = (from, to) => readableKeptGame.replace(from, to);
 export const unreadableKeptGames = [
-  { what: 'a later version', record: changed('kept game 2', 'kept game 3') },
+  { what: 'a later version', record: changed('kept game 3', 'kept game 4') },
+  { what: 'an older version', record: 'kept game 2\nturnSeconds 240\npasses 2\nteamA kurt\nteamB aslan\npointsA 1\npointsB 0\nturns 1\n' },
   { what: 'an earlier version', record: JSON.stringify({ version: 1, turnSeconds: 240, passes: 2, teamA: 'kurt', teamB: 'aslan', pointsA: 1, pointsB: 0, turns: 1 }) },
   { what: 'a score that is text', record: changed('pointsA 1', 'pointsA one') },
   { what: 'a score out of range', record: changed('pointsB 0', `pointsB ${2 ** 31}`) },
@@ -40,6 +43,7 @@ export const starts = {
     Object.defineProperty(Document.prototype, 'visibilityState', { get: () => 'hidden' });
   },
   ...Object.fromEntries(unreadableKeptGames.map(({ what, record }) => [`a kept game of ${what}`, keeping(record)])),
+  'a kept game of a long evening': keeping(longEvening),
   // The page stopped as it put the game back: the start drops it and reports it.
   'a kept game that never came back': `${keeping(readableKeptGame)} sessionStorage.setItem('film-tahmin-putting-back', '1');`,
 };
