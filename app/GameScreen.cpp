@@ -60,7 +60,7 @@ const platform::LayoutContract<GameScreen>& GameScreen::Contract() {
   static const platform::LayoutContract<GameScreen> contract{
       .fields = {FIELD(geri_al), FIELD(pas_bitti), FIELD(son_saniyeler), FIELD(puan_flas),
                  FIELD(sure_film), FIELD(ozet_panel), FIELD(ozet_metni), FIELD(kazanan),
-                 FIELD(kazanan_adi), FIELD(kazanan_skor), FIELD(kazanan_ozet)},
+                 FIELD(kazanan_adi), FIELD(kazanan_skor), FIELD(kazanan_ozet), FIELD(kazanan_geri_al)},
       .operations = {FIELD(geriAl), FIELD(geriAlSayac), FIELD(ozet), FIELD(ozetKapat),
                      FIELD(paylas), FIELD(yeniden)},
   };
@@ -135,7 +135,10 @@ void GameScreen::geriAlSayac() {
   }
 }
 
+// The score panel it opens from closes through its own operation, which counts its
+// presses: the summary takes the screen.
 void GameScreen::ozet() {
+  if (controller().score % 2 == 1) controller().skor();
   ozet_metni->SetText(Joined(Summary()));
   ozet_panel->SetShown(true);
 }
@@ -158,6 +161,7 @@ void GameScreen::CountUndo() {
   const auto& ad = controller().interstitial;
   const bool covered = ad && ad->Showing();
   geri_al->SetShown(!covered);
+  kazanan_geri_al->SetShown(!covered);
   if (!covered && undo_counting_) return;
   undo_counting_ = !covered;
   auto& scheduler = services_.scheduler;
@@ -178,6 +182,7 @@ void GameScreen::EndUndo() {
   undo_counting_ = false;
   services_.scheduler.CancelInvoke(names::kUndoTick);
   geri_al->SetShown(false);
+  kazanan_geri_al->SetShown(false);
 }
 
 // Only a new step of play ends the undo's offer: the score panel and the clock's

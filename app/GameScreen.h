@@ -69,6 +69,7 @@ class GameScreen final : public engine::ControllerOf<Start_Game> {
   platform::TextLabel* kazanan_adi = nullptr;
   platform::TextLabel* kazanan_skor = nullptr;
   platform::TextLabel* kazanan_ozet = nullptr;
+  platform::Element* kazanan_geri_al = nullptr;  // the undo of the winning point, on the winner
 
  private:
   // A step the undo goes back from: the turn as it stood, and the summary's own count.

@@ -63,6 +63,10 @@ TEST_F(Ending, TheSummaryCountsEachFilmAndShowsAndSharesIt) {
   app_.Press("skor");
   app_.Press("ozet");
   EXPECT_TRUE(Visible("ozet_panel"));
+  EXPECT_FALSE(Visible("skor_panel")) << "the summary takes the screen";
+  app_.Press("skor");
+  EXPECT_TRUE(Visible("skor_panel")) << "and the score panel's own count goes on";
+  app_.Press("skor");
   EXPECT_EQ(Text("ozet_metni"), shown);
   app_.Press("paylas");
   ASSERT_EQ(app_.Share().SharedSoFar().size(), 1u);
@@ -106,6 +110,7 @@ TEST_F(Ending, TheWinningPointCanBeUndoneAndTheGameGoesOn) {
   app_.Press("GameStart");
   app_.Press("dogru");
   ASSERT_TRUE(Visible("kazanan"));
+  EXPECT_TRUE(Visible("kazanan_geri_al")) << "the winner offers the undo of its point";
   app_.Press("geriAl");
   EXPECT_FALSE(Visible("kazanan"));
   EXPECT_TRUE(Visible("pause"));

@@ -52,6 +52,8 @@ inline const std::vector<ControlPlace> kEveningControlPlaces = {
     {"oyun", "ozetKapat", {"ozet_panel"}},
     {"oyun", "paylas", {"kazanan"}},
     {"oyun", "yeniden", {"kazanan"}},
+    {"oyun", "mainMenu", {"kazanan"}},
+    {"oyun", "geriAl", {"kazanan", "kazanan_geri_al"}},
 };
 
 inline const std::vector<HiddenAtLoad> kHiddenAtLoad = {
@@ -61,7 +63,8 @@ inline const std::vector<HiddenAtLoad> kHiddenAtLoad = {
 
 inline const std::vector<HiddenAtLoad> kEveningHiddenAtLoad = {
     {"menu", {"kayitli_oyun", "yeni_oyun_sor"}},
-    {"oyun", {"geri_al", "pas_bitti", "son_saniyeler", "puan_flas", "ozet_panel", "kazanan"}},
+    {"oyun", {"geri_al", "pas_bitti", "son_saniyeler", "puan_flas", "ozet_panel", "kazanan",
+              "kazanan_geri_al"}},
 };
 
 }  // namespace harness

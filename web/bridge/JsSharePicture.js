@@ -49,13 +49,12 @@ mergeInto(LibraryManager.library, {
         navigator['share'](data)['catch'](function () {});  // the player may think better of it
         return;
       }
+      // A link out of the document: its click is the page's, for no listener of taps.
       var address = URL.createObjectURL(blob);
       var link = document.createElement('a');
       link.href = address;
       link.download = name;
-      document.body.append(link);
       link.click();
-      link.remove();
       setTimeout(function () { URL.revokeObjectURL(address); }, 60000);
     }, 'image/png');
   },

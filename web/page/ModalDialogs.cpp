@@ -91,16 +91,16 @@ void ModalDialogs::Update() {
 // Every sibling of the dialog and of each element around it goes inert.
 void ModalDialogs::Cover(const val& dialog) {
   reveals_.Revealed(dialog);
+  const bool whole = dialog.call<bool>("hasAttribute", std::string("data-modal-whole"));
   const val body = page::Document()["body"];
   for (val inside = dialog; !inside.strictlyEquals(body) && !inside["parentElement"].isNull();
        inside = inside["parentElement"]) {
     const val siblings = inside["parentElement"]["children"];
     for (int i = 0; i < siblings["length"].as<int>(); ++i) {
       val sibling = siblings[i];
-      if (sibling.strictlyEquals(inside) || sibling["inert"].as<bool>() ||
-          sibling.call<bool>("hasAttribute", std::string("data-keep-live"))) {
-        continue;
-      }
+      const bool live = sibling.call<bool>("hasAttribute", std::string("data-keep-live")) &&
+                        (!whole || sibling.call<bool>("hasAttribute", std::string("aria-live")));
+      if (sibling.strictlyEquals(inside) || sibling["inert"].as<bool>() || live) continue;
       sibling.set("inert", true);
       made_inert_.push_back(sibling);
     }

@@ -15,7 +15,9 @@ namespace web {
 // The layout's dialogs ([data-modal]) are modal while on show, whoever shows them: the
 // rest of the document is inert (out of reach of taps, the keyboard and screen
 // readers) except what is marked data-keep-live (a bar that stays above the game's
-// dialogs, the live region), and the keyboard's focus moves to the dialog's [autofocus]
+// dialogs, the live region) unless the dialog covers that too (data-modal-whole: all
+// but the live region), and
+// the keyboard's focus moves to the dialog's [autofocus]
 // control, or else its first one. When the dialog goes, inert lifts and the focus goes
 // back to where it was or, if that can no longer take it, to the next control after it
 // that can (the start button after the time-up's continue). With several on show, the

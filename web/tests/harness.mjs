@@ -124,9 +124,11 @@ export async function untilArmed(page, locator) {
 // A control by its operation, tapped (or clicked) as a player taps it: once it is armed.
 export const op = (page, name) => {
   const control = page.locator(`[data-op="${name}"]`);
+  // The one on show is tapped, where a screen holds several (the winner's own "Ana Menü").
+  const onShow = control.filter({ visible: true }).last();  // the one on top
   const player = Object.create(control);
-  player.tap = async (options) => { await untilArmed(page, control); return control.tap(options); };
-  player.click = async (options) => { await untilArmed(page, control); return control.click(options); };
+  player.tap = async (options) => { await untilArmed(page, onShow); return onShow.tap(options); };
+  player.click = async (options) => { await untilArmed(page, onShow); return onShow.click(options); };
   return player;
 };
 export const field = (page, name) => page.locator(`[data-field="${name}"]`);

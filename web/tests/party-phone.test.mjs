@@ -8,8 +8,8 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 import {
-  adOverlay, field, handOverMs, look, op, openGame, playUntilAd, runSeconds, saveSettings, shown, startSite,
-  startTurn, text, toGame,
+  adOverlay, closeAdIfShown, field, handOverMs, look, op, openGame, playUntilAd, runSeconds, saveSettings,
+  shown, startSite, startTurn, text, toGame,
 } from './harness.mjs';
 import { handOverParts as handOverNeeds, reachedAtCentre, turnParts as turnNeeds } from './scenario/probes.mjs';
 
@@ -540,6 +540,19 @@ describe('every state at every size', { concurrency: 4 }, () => {
       await assertFlashOnOneLine(page, where('point'));
       await assertContrast(page, scratch, where('point, with its undo'));
 
+      // The evening's summary, from the score panel where it has room for its button.
+      await op(page, 'skor').tap();
+      if (await op(page, 'ozet').isVisible()) {
+        await op(page, 'ozet').tap();
+        await look(page);
+        await assertNoScroll(page, where('summary'));
+        await assertLayout(page, where('summary'));
+        await assertContrast(page, scratch, where('summary'));
+        await op(page, 'ozetKapat').tap();
+      } else {
+        await op(page, 'skor').tap();
+      }
+
       // A game the tab kept, offered back in the menu; "Oyna" asks before it drops it.
       await startTurn(page);
       await page.reload();
@@ -553,6 +566,29 @@ describe('every state at every size', { concurrency: 4 }, () => {
       await assertNoScroll(page, where('new game?'));
       await assertLayout(page, where('new game?'));
       await assertContrast(page, scratch, where('new game?'));
+
+      // A game to 3 points: its winner, with the summary of the evening.
+      await op(page, 'vazgec').tap();
+      await look(page);
+      await op(page, 'ayar').tap();
+      await look(page);
+      await field(page, 'oyun_sonu').selectOption({ index: 1 });
+      await op(page, 'kaydet').tap();
+      await look(page);
+      await op(page, 'oyun').tap();
+      await op(page, 'yeniOyun').tap();
+      await field(page, 'basla').waitFor();
+      for (let turn = 0; turn < 5; turn += 1) {
+        await startTurn(page);
+        await look(page);
+        await op(page, 'dogru').tap();
+        await closeAdIfShown(page);
+      }
+      assert.equal(await shown(page, 'kazanan'), true, `${where('winner')}: a team reached 3`);
+      await look(page);
+      await assertNoScroll(page, where('winner'));
+      await assertLayout(page, where('winner'));
+      await assertContrast(page, scratch, where('winner'));
       await game.close();
     });
   }
