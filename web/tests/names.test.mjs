@@ -61,6 +61,11 @@ async function inLanes(cases, playCase, lanes = 4) {
   return wrong;
 }
 
+// A name takes its first 40 characters, as a player counts them.
+const firstCharacters = (text, count) => [...new Intl.Segmenter('tr', { granularity: 'grapheme' }).segment(text)]
+  .slice(0, count).map(({ segment }) => segment).join('');
+const mostCharacters = 40;
+
 // Typed, kept (a lone surrogate is U+FFFD, every other string is kept as it is).
 const roundTrips = [
   ['a\uD800b', 'a\uFFFDb'],
@@ -79,7 +84,7 @@ const roundTrips = [
   ['a\u0000b', 'a\u0000b'],
 ];
 
-test('names are kept as typed and shown upper-cased, a lone surrogate as U+FFFD', async () => {
+test('names are kept as typed, up to their 40th character, and shown upper-cased, a lone surrogate as U+FFFD', async () => {
   const wrong = await inLanes(roundTrips, async (page, [typed, kept]) => {
     const faults = [];
     const expect = (actual, expected, what) => {
@@ -87,12 +92,12 @@ test('names are kept as typed and shown upper-cased, a lone surrogate as U+FFFD'
     };
     const label = JSON.stringify(typed);
     await typeNames(page, typed, `${typed} ${typed}`);
+    const keptTwice = firstCharacters(`${kept} ${kept}`, mostCharacters);
     expect(await stored(page, 'atakimi'), kept, `stored ${label}`);
-    expect(await stored(page, 'btakimi'), `${kept} ${kept}`, `stored twice ${label}`);
+    expect(await stored(page, 'btakimi'), keptTwice, `stored twice ${label}`);
     await toGame(page);
-    const upper = kept.toLocaleUpperCase('tr-TR');
-    expect(visible(await shownText(page, 'team_name')), upper, `shown ${label}`);
-    expect(visible(await shownText(page, 'Bpuan')), `${upper} ${upper} = 0`, `score line ${label}`);
+    expect(visible(await shownText(page, 'team_name')), kept.toLocaleUpperCase('tr-TR'), `shown ${label}`);
+    expect(visible(await shownText(page, 'Bpuan')), `${keptTwice.toLocaleUpperCase('tr-TR')} = 0`, `score line ${label}`);
     await op(page, 'mainMenu').tap();
     await op(page, 'ayar').waitFor();
     return faults;
