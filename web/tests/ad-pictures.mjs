@@ -8,7 +8,7 @@ import { setTimeout as sleep } from 'node:timers/promises';
 import zlib from 'node:zlib';
 import { startStaticServer } from '../tools/StaticServer.mjs';
 import { distDir } from './harness.mjs';
-import { until } from './scenario/playthrough.mjs';
+import { tapAfterLook, until, untilShown } from './scenario/playthrough.mjs';
 
 const documentPath = '/ads/test-interstitial.json';
 
@@ -88,16 +88,6 @@ async function startAdSite() {
 
 const op = (name) => `[data-op="${name}"]`;
 const adOverlay = '[data-ad="interstitial"]';
-
-// A player looks at what a tap brought before the next tap.
-async function tapAfterLook(driver, selector) {
-  await sleep(500);
-  await driver.tap(selector);
-}
-
-async function untilShown(driver, selector) {
-  await until(() => driver.shown(selector), `${selector} on show`, { timeout: 30_000 });
-}
 
 async function point(driver) {
   await tapAfterLook(driver, op('GameStart'));

@@ -11,7 +11,7 @@ import { distDir } from './harness.mjs';
 import { launchFirefox } from './scenario/PuppeteerDriver.mjs';
 import { launchChromium } from './scenario/PlaywrightDriver.mjs';
 import { launchWebKit } from './scenario/SeleniumDriver.mjs';
-import { until } from './scenario/playthrough.mjs';
+import { tapAfterLook, until, untilShown } from './scenario/playthrough.mjs';
 import { pictureShows } from './scenario/probes.mjs';
 
 const engines = {
@@ -60,7 +60,7 @@ async function withFirstVisit(launch, play) {
   const driver = await launch();
   try {
     await driver.goto(site.url);
-    await until(() => driver.shown(op('oyun')), 'the menu');
+    await untilShown(driver, op('oyun'));
     // The worker has stored the game; the player has had a moment since.
     await driver.evaluate(() => navigator.serviceWorker.ready.then(() => true));
     await sleep(1000);
@@ -69,12 +69,6 @@ async function withFirstVisit(launch, play) {
     await driver.close();
     await site.close();
   }
-}
-
-// A player looks at what a tap brought before the next tap.
-async function tapAfterLook(driver, selector) {
-  await sleep(500);
-  await driver.tap(selector);
 }
 
 // The faces of the font: each one the page asked for has loaded.
@@ -87,10 +81,10 @@ for (const [engine, launch] of Object.entries(engines)) {
   test(`${engine}: a first visit that loses its network mid-game still shows every picture, draws its font and loses no file of the game`, () => withFirstVisit(launch, async (driver, site) => {
     site.goOffline();
     await tapAfterLook(driver, op('ayar'));
-    await until(() => driver.shown(op('kaydet')), 'the settings');
+    await untilShown(driver, op('kaydet'));
     await tapAfterLook(driver, op('kaydet'));
     await tapAfterLook(driver, op('oyun'));
-    await until(() => driver.shown(op('GameStart')), 'the game screen');
+    await untilShown(driver, op('GameStart'));
     const wrong = [];
     for (let turn = 0; turn < 3; turn += 1) {
       await tapAfterLook(driver, op('GameStart'));
@@ -110,7 +104,7 @@ for (const [engine, launch] of Object.entries(engines)) {
   test(`${engine}: a first visit the worker took over comes back from the back-forward cache`, () => withFirstVisit(launch, async (driver, site) => {
     await until(() => driver.evaluate(() => navigator.serviceWorker.controller !== null), 'the worker serves the page');
     await tapAfterLook(driver, op('oyun'));
-    await until(() => driver.shown(op('GameStart')), 'the game screen');
+    await untilShown(driver, op('GameStart'));
     await driver.evaluate(() => { window.stayed = true; });
     await driver.goto(`${site.url}away.html`);
     await sleep(500);

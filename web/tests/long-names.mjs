@@ -7,7 +7,7 @@ import { test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { startStaticServer } from '../tools/StaticServer.mjs';
 import { distDir } from './harness.mjs';
-import { until } from './scenario/playthrough.mjs';
+import { tapAfterLook, untilShown } from './scenario/playthrough.mjs';
 
 const op = (name) => `[data-op="${name}"]`;
 const field = (name) => `[data-field="${name}"]`;
@@ -15,17 +15,6 @@ const mostCharacters = 40;
 const family = '👨‍👩‍👧‍👦';
 const longName = 2_000_000;
 const keptGameKey = 'film-tahmin-kept-game';
-
-// A player looks at what a tap brought before the next: the game takes no tap, for a
-// moment, on a control that came where the last one landed.
-async function tapAfterLook(driver, selector) {
-  await sleep(500);
-  await driver.tap(selector);
-}
-
-async function untilShown(driver, selector) {
-  await until(() => driver.shown(selector), `${selector} on show`, { timeout: 30_000 });
-}
 
 // In the page: the A field's value, the count its description shows, and what the last
 // save stored.
