@@ -4,7 +4,7 @@
 // the game is lost with the network, the font's included; and the page still comes back
 // from the back-forward cache. (The sounds are all fetched as the menu starts.)
 import assert from 'node:assert/strict';
-import { test } from 'node:test';
+import { describe, test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { startStaticServer } from '../tools/StaticServer.mjs';
 import { distDir } from './harness.mjs';
@@ -77,39 +77,41 @@ function fontFaces() {
     .map((face) => `${face.weight} ${face.unicodeRange.slice(0, 12)}: ${face.status}`);
 }
 
-for (const [engine, launch] of Object.entries(engines)) {
-  test(`${engine}: a first visit that loses its network mid-game still shows every picture, draws its font and loses no file of the game`, () => withFirstVisit(launch, async (driver, site) => {
-    site.goOffline();
-    await tapAfterLook(driver, op('ayar'));
-    await untilShown(driver, op('kaydet'));
-    await tapAfterLook(driver, op('kaydet'));
-    await tapAfterLook(driver, op('oyun'));
-    await untilShown(driver, op('GameStart'));
-    const wrong = [];
-    for (let turn = 0; turn < 3; turn += 1) {
-      await tapAfterLook(driver, op('GameStart'));
-      if (!await driver.evaluate(pictureShows, picture)) wrong.push(`turn ${turn}: the picture`);
-      await tapAfterLook(driver, op('pas'));
-      if (!await driver.evaluate(pictureShows, picture)) wrong.push(`turn ${turn}: the picture after a pass`);
-      await tapAfterLook(driver, op('dogru'));
-    }
-    const faces = await driver.evaluate(fontFaces);
-    if (faces.some((face) => face.endsWith('error'))) wrong.push(`the font: ${faces.join(', ')}`);
-    // The ad server's requests are not the game's, and go to the network.
-    const lost = site.lost.filter((path) => !path.startsWith('/ads/'));
-    if (lost.length > 0) wrong.push(`lost with the network: ${[...new Set(lost)].join(', ')}`);
-    assert.deepEqual(wrong, []);
-  }));
+describe('a first visit in every engine', { concurrency: 3 }, () => {
+  for (const [engine, launch] of Object.entries(engines)) {
+    test(`${engine}: a first visit that loses its network mid-game still shows every picture, draws its font and loses no file of the game`, () => withFirstVisit(launch, async (driver, site) => {
+      site.goOffline();
+      await tapAfterLook(driver, op('ayar'));
+      await untilShown(driver, op('kaydet'));
+      await tapAfterLook(driver, op('kaydet'));
+      await tapAfterLook(driver, op('oyun'));
+      await untilShown(driver, op('GameStart'));
+      const wrong = [];
+      for (let turn = 0; turn < 3; turn += 1) {
+        await tapAfterLook(driver, op('GameStart'));
+        if (!await driver.evaluate(pictureShows, picture)) wrong.push(`turn ${turn}: the picture`);
+        await tapAfterLook(driver, op('pas'));
+        if (!await driver.evaluate(pictureShows, picture)) wrong.push(`turn ${turn}: the picture after a pass`);
+        await tapAfterLook(driver, op('dogru'));
+      }
+      const faces = await driver.evaluate(fontFaces);
+      if (faces.some((face) => face.endsWith('error'))) wrong.push(`the font: ${faces.join(', ')}`);
+      // The ad server's requests are not the game's, and go to the network.
+      const lost = site.lost.filter((path) => !path.startsWith('/ads/'));
+      if (lost.length > 0) wrong.push(`lost with the network: ${[...new Set(lost)].join(', ')}`);
+      assert.deepEqual(wrong, []);
+    }));
 
-  test(`${engine}: a first visit the worker took over comes back from the back-forward cache`, () => withFirstVisit(launch, async (driver, site) => {
-    await until(() => driver.evaluate(() => navigator.serviceWorker.controller !== null), 'the worker serves the page');
-    await tapAfterLook(driver, op('oyun'));
-    await untilShown(driver, op('GameStart'));
-    await driver.evaluate(() => { window.stayed = true; });
-    await driver.goto(`${site.url}away.html`);
-    await sleep(500);
-    await driver.evaluate(() => history.back());
-    await until(() => driver.shown(op('GameStart')).catch(() => false), 'the game screen again');
-    assert.equal(await driver.evaluate(() => window.stayed === true), true, 'the very page came back');
-  }));
-}
+    test(`${engine}: a first visit the worker took over comes back from the back-forward cache`, () => withFirstVisit(launch, async (driver, site) => {
+      await until(() => driver.evaluate(() => navigator.serviceWorker.controller !== null), 'the worker serves the page');
+      await tapAfterLook(driver, op('oyun'));
+      await untilShown(driver, op('GameStart'));
+      await driver.evaluate(() => { window.stayed = true; });
+      await driver.goto(`${site.url}away.html`);
+      await sleep(500);
+      await driver.evaluate(() => history.back());
+      await until(() => driver.shown(op('GameStart')).catch(() => false), 'the game screen again');
+      assert.equal(await driver.evaluate(() => window.stayed === true), true, 'the very page came back');
+    }));
+  }
+});

@@ -3,7 +3,7 @@
 // Firefox and WebKit then never run the framed page.
 import assert from 'node:assert/strict';
 import http from 'node:http';
-import { test } from 'node:test';
+import { describe, test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { startStaticServer } from '../tools/StaticServer.mjs';
 import { distDir } from './harness.mjs';
@@ -68,17 +68,19 @@ const engines = {
   webkit: () => launchWebKit({ locale: 'tr_TR.UTF-8' }),
 };
 
-for (const [engine, launch] of Object.entries(engines)) {
-  test(`${engine}: a page of another origin that frames the game gets its page and runs none of it`, () => withFramedGame(async ({ framerUrl, requests }) => {
-    const driver = await launch();
-    try {
-      await driver.goto(framerUrl);
-      await until(() => requests.includes('/'), 'the frame\'s request for the game');
-      // Time for the page's own requests (its styles and scripts), had it run.
-      await sleep(2000);
-      assert.deepEqual(requests, ['/']);
-    } finally {
-      await driver.close();
-    }
-  }));
-}
+describe('framed in every engine', { concurrency: 3 }, () => {
+  for (const [engine, launch] of Object.entries(engines)) {
+    test(`${engine}: a page of another origin that frames the game gets its page and runs none of it`, () => withFramedGame(async ({ framerUrl, requests }) => {
+      const driver = await launch();
+      try {
+        await driver.goto(framerUrl);
+        await until(() => requests.includes('/'), 'the frame\'s request for the game');
+        // Time for the page's own requests (its styles and scripts), had it run.
+        await sleep(2000);
+        assert.deepEqual(requests, ['/']);
+      } finally {
+        await driver.close();
+      }
+    }));
+  }
+});
