@@ -182,3 +182,24 @@ test('no name changes how the rest of its line reads: "=" then the tens then the
   });
   assert.deepEqual(wrong, []);
 });
+
+// A browser without Intl.Segmenter counts code points instead: a pair of surrogates is
+// one, a lone one is one, and a cut never splits a pair.
+test('without Intl.Segmenter a name takes its first 40 code points, never half of a pair', async () => {
+  const game = await openGame(site, { beforeLoad: (page) => page.addInitScript(() => { delete Intl.Segmenter; }) });
+  const { page } = game;
+  const cases = [
+    ['😀'.repeat(41), '😀'.repeat(40)],
+    ['e\u0301'.repeat(21), 'e\u0301'.repeat(20)],
+    [`${'a'.repeat(39)}😀😀`, `${'a'.repeat(39)}😀`],
+    [`\uD800${'b'.repeat(40)}`, `\uFFFD${'b'.repeat(39)}`],
+  ];
+  const wrong = [];
+  for (const [typed, kept] of cases) {
+    await typeNames(page, typed, 'B');
+    const count = await page.locator('#atakimi-count').textContent();
+    if (await stored(page, 'atakimi') !== kept || count !== '40/40') wrong.push(`${JSON.stringify(typed)}: ${count}`);
+  }
+  assert.deepEqual(wrong, []);
+  await game.close();
+});
