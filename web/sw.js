@@ -80,8 +80,9 @@ cleanupOutdatedCaches();
 // either: a page in the back-forward cache at that moment would be dropped from it, and
 // a back and forward would reload it to the menu. A page that opened without the worker
 // (the first visit) asks for it once the game is stored, while it is on show, so that a
-// network lost mid-game costs it no picture, sound or font; only a page of this very
-// build (its module under the revision kept here) is taken over.
+// network lost mid-game costs it no film picture or other file; only a page of this very
+// build (its module under the revision kept here, with the films' titles) is heard, as
+// another build's page would get this build's pictures.
 function isThisBuildsModule(address) {
   if (typeof address !== 'string' || !URL.canParse(address)) return false;
   const plain = new URL(address);
