@@ -62,7 +62,8 @@ async function withFirstVisit(launch, play) {
     await driver.goto(site.url);
     await untilShown(driver, op('oyun'));
     // The worker has stored the game; the player has had a moment since.
-    await driver.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+    await until(() => driver.evaluate(async () => (await navigator.serviceWorker.getRegistration())?.active?.state === 'activated'),
+      'the worker holds the game', { timeout: 30_000 });
     await sleep(1000);
     await play(driver, site);
   } finally {
@@ -77,9 +78,10 @@ function fontFaces() {
     .map((face) => `${face.weight} ${face.unicodeRange.slice(0, 12)}: ${face.status}`);
 }
 
+// A test that hangs (a driver waiting on a browser that never answers) fails on its own.
 describe('a first visit in every engine', { concurrency: 3 }, () => {
   for (const [engine, launch] of Object.entries(engines)) {
-    test(`${engine}: a first visit that loses its network mid-game still shows every picture, draws its font and loses no file of the game`, () => withFirstVisit(launch, async (driver, site) => {
+    test(`${engine}: a first visit that loses its network mid-game still shows every picture, draws its font and loses no file of the game`, { timeout: 120_000 }, () => withFirstVisit(launch, async (driver, site) => {
       site.goOffline();
       await tapAfterLook(driver, op('ayar'));
       await untilShown(driver, op('kaydet'));
@@ -102,14 +104,16 @@ describe('a first visit in every engine', { concurrency: 3 }, () => {
       assert.deepEqual(wrong, []);
     }));
 
-    test(`${engine}: a first visit the worker took over comes back from the back-forward cache`, () => withFirstVisit(launch, async (driver, site) => {
+    test(`${engine}: a first visit the worker took over comes back from the back-forward cache`, { timeout: 120_000 }, () => withFirstVisit(launch, async (driver, site) => {
       await until(() => driver.evaluate(() => navigator.serviceWorker.controller !== null), 'the worker serves the page');
       await tapAfterLook(driver, op('oyun'));
       await untilShown(driver, op('GameStart'));
       await driver.evaluate(() => { window.stayed = true; });
       await driver.goto(`${site.url}away.html`);
       await sleep(500);
-      await driver.evaluate(() => history.back());
+      // Once the script has returned: a driver may wait for the load that a page back from
+      // the cache never fires.
+      await driver.evaluate(() => { setTimeout(() => history.back(), 50); });
       await until(() => driver.shown(op('GameStart')).catch(() => false), 'the game screen again');
       assert.equal(await driver.evaluate(() => window.stayed === true), true, 'the very page came back');
     }));
