@@ -1,11 +1,16 @@
 // The play-through's driver for Chromium: Playwright with Debian's Chromium as the
 // emulated phone of the other browser tests, on the real clock, its service worker on.
+// `backForwardCache` keeps the cache that Playwright's own switches turn off.
 import { setTimeout as sleep } from 'node:timers/promises';
 import { chromium } from 'playwright-core';
 import { chromiumArgs, phone } from '../harness.mjs';
 
-export async function launchChromium() {
-  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: chromiumArgs });
+export async function launchChromium({ backForwardCache = false } = {}) {
+  const browser = await chromium.launch({
+    executablePath: '/usr/bin/chromium',
+    args: chromiumArgs,
+    ignoreDefaultArgs: backForwardCache ? ['--disable-back-forward-cache'] : [],
+  });
   const context = await browser.newContext({ ...phone, serviceWorkers: 'allow' });
   const page = await context.newPage();
   const errors = [];

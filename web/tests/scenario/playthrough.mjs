@@ -53,6 +53,17 @@ export async function until(check, what, { timeout = 10_000 } = {}) {
   assert.fail(`waited in vain for ${what}`);
 }
 
+// For the other tests over these drivers: a tap after a player's look at what the last
+// one brought, and a wait for an element on show (long enough for a loaded machine).
+export async function tapAfterLook(driver, selector) {
+  await sleep(handOverMs);
+  await driver.tap(selector);
+}
+
+export async function untilShown(driver, selector) {
+  await until(() => driver.shown(selector), `${selector} on show`, { timeout: 30_000 });
+}
+
 // The steps and checks a player makes, over one driver.
 class Player {
   constructor(driver, engine) {
