@@ -58,8 +58,9 @@ GameScreen::~GameScreen() { evening_.phase = Phase::kNoGame; }
 const platform::LayoutContract<GameScreen>& GameScreen::Contract() {
 #define FIELD(name) {#name, &GameScreen::name}
   static const platform::LayoutContract<GameScreen> contract{
-      .fields = {FIELD(geri_al), FIELD(pas_bitti), FIELD(son_saniyeler), FIELD(puan_flas),
-                 FIELD(sure_film), FIELD(ozet_panel), FIELD(ozet_metni), FIELD(kazanan),
+      .fields = {FIELD(geri_al), FIELD(pas_bitti), FIELD(son_saniyeler), FIELD(devir_a_adi),
+                 FIELD(devir_a_puani), FIELD(devir_a_arti), FIELD(devir_b_adi), FIELD(devir_b_puani),
+                 FIELD(devir_b_arti), FIELD(sira_b), FIELD(sure_film), FIELD(ozet_panel), FIELD(ozet_metni), FIELD(kazanan),
                  FIELD(kazanan_adi), FIELD(kazanan_skor), FIELD(kazanan_ozet), FIELD(kazanan_geri_al)},
       .operations = {FIELD(geriAl), FIELD(geriAlSayac), FIELD(ozet), FIELD(ozetKapat),
                      FIELD(paylas), FIELD(yeniden)},
@@ -91,6 +92,8 @@ void GameScreen::Start() {
   }
   evening_.phase = Phase::kBetweenTurns;
   Keep();
+  devir_a_adi->SetText(game.atakimi);
+  devir_b_adi->SetText(game.btakimi);
   ShowTurn({}, SnapshotOf(game));
 }
 
@@ -225,16 +228,28 @@ void GameScreen::ShowTurn(std::string_view operation, const TurnSnapshot& before
   const Start_Game& game = controller();
   pas_bitti->SetShown(game.pasHakki == 0);
   son_saniyeler->SetShown(game.timer >= 1 && game.timer <= kLastSeconds);
-  if (operation == names::kCorrect) {
-    const bool team_a = before.score.turn_counter % 2 == 0;
-    puan_flas->SetText(team_a ? game::ScoreLine(game.atakimi, game.teamApuan)
-                              : game::ScoreLine(game.btakimi, game.teamBpuan));
-    puan_flas->SetShown(true);
-  } else if (operation != kScorePanel && operation != names::kTick) {
-    puan_flas->SetShown(false);
-  }
   if (operation == names::kTick && evening_.phase == Phase::kTimeUp) {
     sure_film->SetText(game.filmname[game.rastgele]);
+  }
+  ShowScore(operation, before);
+}
+
+// Written only as it changes: at the start, a point, a change of turn and an undo. The
+// point just scored shows until the next turn starts, also after an interstitial.
+void GameScreen::ShowScore(std::string_view operation, const TurnSnapshot& before) {
+  const Start_Game& game = controller();
+  if (operation.empty() || ScoreOf(game) != before.score || operation == names::kUndo) {
+    devir_a_puani->SetText(std::to_string(game.teamApuan));
+    devir_b_puani->SetText(std::to_string(game.teamBpuan));
+    sira_b->SetShown(game.GameSayac % 2 == 1);
+  }
+  if (operation == names::kCorrect) {
+    const bool team_a = before.score.turn_counter % 2 == 0;
+    devir_a_arti->SetShown(team_a);
+    devir_b_arti->SetShown(!team_a);
+  } else if (operation != kScorePanel && operation != names::kTick) {
+    devir_a_arti->SetShown(false);
+    devir_b_arti->SetShown(false);
   }
 }
 

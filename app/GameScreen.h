@@ -22,8 +22,9 @@ namespace app {
 // summary (shown and shared from the score panel), the ending the players chose (the
 // first team to the target wins), no film drawn in vain from the deck (the one a
 // correct answer draws for no one to see goes back), and what the page shows of the
-// turn (the passes spent, the clock's last seconds, the point just scored, the film a
-// time-up took) told as the game stands, in layout fields of the app's own. A pause
+// turn (the score at the hand-over with the point just scored, the team on turn, the
+// passes spent, the clock's last seconds, the film a time-up took) told as the game
+// stands, in layout fields of the app's own. A pause
 // also silences the screen's sounds: the warning's last buzzer must not sound over a
 // paused turn (nor a chime still ringing), and nothing plays them again at the resume.
 class GameScreen final : public engine::ControllerOf<Start_Game> {
@@ -61,7 +62,15 @@ class GameScreen final : public engine::ControllerOf<Start_Game> {
   platform::Element* geri_al = nullptr;        // the undo's control
   platform::Element* pas_bitti = nullptr;      // on show while no pass is left
   platform::Element* son_saniyeler = nullptr;  // on show in the clock's last seconds
-  platform::TextLabel* puan_flas = nullptr;    // the point just scored, for a moment
+  // The score at the hand-over: each team's name and points, the point just scored (+1)
+  // beside its team, and which team is on turn.
+  platform::TextLabel* devir_a_adi = nullptr;
+  platform::TextLabel* devir_a_puani = nullptr;
+  platform::Element* devir_a_arti = nullptr;
+  platform::TextLabel* devir_b_adi = nullptr;
+  platform::TextLabel* devir_b_puani = nullptr;
+  platform::Element* devir_b_arti = nullptr;
+  platform::Element* sira_b = nullptr;  // on show while team B is on turn
   platform::TextLabel* sure_film = nullptr;    // the film whose time ran out
   platform::Element* ozet_panel = nullptr;
   platform::TextLabel* ozet_metni = nullptr;
@@ -87,6 +96,7 @@ class GameScreen final : public engine::ControllerOf<Start_Game> {
   void Follow(std::string_view operation, const Step& before);
   void Record(std::string_view operation, const Step& before, bool passed);
   void ShowTurn(std::string_view operation, const TurnSnapshot& before);
+  void ShowScore(std::string_view operation, const TurnSnapshot& before);
   void Win();
   void Keep();
   std::vector<std::string> Summary() const;

@@ -59,19 +59,36 @@ TEST_F(TurnMarkers, TheLastSecondsAreMarkedFromFiveDownToOne) {
   EXPECT_FALSE(Visible("son_saniyeler")) << "the time-up shows a full clock";
 }
 
-TEST_F(TurnMarkers, ThePointJustScoredShowsUntilTheNextTurn) {
+TEST_F(TurnMarkers, TheHandOverShowsBothScoresThePointJustScoredAndTheTeamOnTurn) {
+  const auto expect = [&](const char* a, const char* b, bool plus_a, bool plus_b, bool b_on_turn,
+                          const char* when) {
+    EXPECT_EQ(Text("devir_a_puani"), a) << when;
+    EXPECT_EQ(Text("devir_b_puani"), b) << when;
+    EXPECT_EQ(Visible("devir_a_arti"), plus_a) << when;
+    EXPECT_EQ(Visible("devir_b_arti"), plus_b) << when;
+    EXPECT_EQ(Visible("sira_b"), b_on_turn) << when;
+  };
   app_.OpenGame({180, 1, "kurt", "aslan"});
+  EXPECT_EQ(Text("devir_a_adi"), "KURT");
+  EXPECT_EQ(Text("devir_b_adi"), "ASLAN");
+  expect("0", "0", false, false, false, "a new game");
   app_.Press("GameStart");
   app_.Press("dogru");
-  EXPECT_TRUE(Visible("puan_flas"));
-  EXPECT_EQ(Text("puan_flas"), "KURT = 1");
+  expect("1", "0", true, false, true, "team A's point");
   app_.Press("skor");
-  EXPECT_TRUE(Visible("puan_flas")) << "the score panel changes nothing";
+  expect("1", "0", true, false, true, "the score panel changes nothing");
   app_.Press("GameStart");
-  EXPECT_FALSE(Visible("puan_flas"));
+  expect("1", "0", false, false, true, "the next turn");
   app_.Press("dogru");
-  EXPECT_EQ(Text("puan_flas"), "ASLAN = 1");
-  EXPECT_TRUE(Visible("puan_flas"));
+  expect("1", "1", false, true, false, "team B's point");
+  app_.Press("GameStart");
+  app_.AdvanceClock(180.0);
+  expect("1", "1", false, false, true, "a time-up gives no point");
+  app_.Press("devam_et");
+  app_.Press("GameStart");
+  app_.Press("dogru");
+  app_.Press("geriAl");
+  expect("1", "1", false, false, true, "the point undone");
 }
 
 TEST_F(TurnMarkers, TheTimeUpNamesTheFilmWhoseTimeRanOut) {

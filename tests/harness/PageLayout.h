@@ -63,8 +63,8 @@ inline const std::vector<HiddenAtLoad> kHiddenAtLoad = {
 
 inline const std::vector<HiddenAtLoad> kEveningHiddenAtLoad = {
     {"menu", {"kayitli_oyun", "yeni_oyun_sor"}},
-    {"oyun", {"geri_al", "pas_bitti", "son_saniyeler", "puan_flas", "ozet_panel", "kazanan",
-              "kazanan_geri_al"}},
+    {"oyun", {"geri_al", "pas_bitti", "son_saniyeler", "devir_a_arti", "devir_b_arti", "sira_b",
+              "ozet_panel", "kazanan", "kazanan_geri_al"}},
 };
 
 }  // namespace harness

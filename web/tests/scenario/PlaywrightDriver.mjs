@@ -21,7 +21,8 @@ export async function launchChromium({ backForwardCache = false } = {}) {
   return {
     goto: (url, options) => page.goto(url, options),
     reload: () => page.reload(),
-    tap: (selector) => page.locator(selector).tap(),
+    // The one on show, on top, where a screen holds several (the winner's own "Geri al").
+    tap: (selector) => page.locator(selector).filter({ visible: true }).last().tap(),
     doubleTap: async (selector, gapMs = 0) => {
       const box = await page.locator(selector).boundingBox();
       await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);

@@ -53,10 +53,11 @@ export async function until(check, what, { timeout = 10_000 } = {}) {
   assert.fail(`waited in vain for ${what}`);
 }
 
-// For the other tests over these drivers: a tap after a player's look at what the last
-// one brought, and a wait for an element on show (long enough for a loaded machine).
+// For the other tests over these drivers: a tap once the control has armed, as a player
+// who looks at what the last tap brought makes it, and a wait for an element on show
+// (long enough for a loaded machine).
 export async function tapAfterLook(driver, selector) {
-  await sleep(handOverMs);
+  await until(() => driver.evaluate(armed, selector), `${selector} armed`, { timeout: 30_000 });
   await driver.tap(selector);
 }
 
