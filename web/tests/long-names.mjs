@@ -7,7 +7,7 @@ import { test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { startStaticServer } from '../tools/StaticServer.mjs';
 import { distDir } from './harness.mjs';
-import { tapAfterLook, untilShown } from './scenario/playthrough.mjs';
+import { tapAfterLook, until, untilShown } from './scenario/playthrough.mjs';
 
 const op = (name) => `[data-op="${name}"]`;
 const field = (name) => `[data-field="${name}"]`;
@@ -66,6 +66,14 @@ async function playOnAndLeave(driver) {
   await untilShown(driver, op('oyun'));
 }
 
+// "Oyna", and over a kept game "Yeni oyun" too.
+async function toNewGame(driver) {
+  await tapAfterLook(driver, op('oyun'));
+  await until(async () => await driver.shown(field('basla')) || driver.shown(field('yeni_oyun_sor')),
+    'the game, or the question before a new one', { timeout: 30_000 });
+  if (await driver.shown(field('yeni_oyun_sor'))) await tapAfterLook(driver, op('yeniOyun'));
+}
+
 async function saveName(driver, put) {
   await tapAfterLook(driver, op('ayar'));
   await untilShown(driver, field('atakimi'));
@@ -83,24 +91,29 @@ async function saveName(driver, put) {
 const roads = {
   'pasted into the A field and saved': async (driver) => {
     await saveName(driver, { how: 'paste', text: 'x', repeat: longName });
-    await tapAfterLook(driver, op('oyun'));
+    await toNewGame(driver);
   },
   'put into the A field by a script and saved': async (driver) => {
     await saveName(driver, { how: 'script', text: 'x', repeat: longName });
-    await tapAfterLook(driver, op('oyun'));
+    await toNewGame(driver);
   },
   'written into the stored settings while the menu is open': async (driver) => {
     await driver.evaluate((length) => localStorage.setItem('atakimi', 'x'.repeat(length)), longName);
-    await tapAfterLook(driver, op('oyun'));
+    await toNewGame(driver);
   },
   'kept by the tab for its next start': async (driver) => {
-    await driver.evaluate(([key, length]) => sessionStorage.setItem(key, JSON.stringify({
-      version: 1, turnSeconds: 180, passes: 1, teamA: 'x'.repeat(length), teamB: 'B', pointsA: 3, pointsB: 2, turns: 4,
-    })), [keptGameKey, longName]);
+    await driver.evaluate(([key, length]) => sessionStorage.setItem(key, [
+      'kept game 3', 'turnSeconds 180', 'passes 1', `teamA ${'x'.repeat(length)}`, 'teamB B', 'target 0',
+      'pointsA 2', 'pointsB 2', 'turns 4', 'film 1 1 10 0', 'film 2 1 10 0', 'film 3 1 10 0', 'film 4 1 10 0', '',
+    ].join('\n')), [keptGameKey, longName]);
     await driver.reload();
     await untilShown(driver, op('oyun'));
     await sleep(500);
-    await tapAfterLook(driver, await driver.shown('[data-kept-game]') ? '[data-kept-game]' : op('oyun'));
+    if (await driver.shown(field('kayitli_oyun'))) {
+      await tapAfterLook(driver, op('oyunaDon'));
+    } else {
+      await toNewGame(driver);
+    }
   },
 };
 
