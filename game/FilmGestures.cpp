@@ -16,6 +16,9 @@ constexpr std::array<std::string_view, 22> kVowels = {
 
 constexpr std::string_view kSpaces = " \t\n\r\f\v";
 
+// A no-break space before the dot: a strip that wraps never starts a line with one.
+constexpr std::string_view kSeparator = "\u00a0· ";
+
 // The length of the vowel that `text` starts with, or 0.
 std::size_t VowelAt(std::string_view text) {
   for (std::string_view vowel : kVowels) {
@@ -64,7 +67,10 @@ std::string GestureStrip(std::string_view title) {
   const std::vector<int> syllables = WordSyllables(title);
   if (syllables.empty()) return {};
   std::string strip = std::to_string(syllables.size()) + " kelime";
-  for (int count : syllables) strip += " · " + std::to_string(count);
+  for (int count : syllables) {
+    strip += kSeparator;
+    strip += std::to_string(count);
+  }
   return strip;
 }
 

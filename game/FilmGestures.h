@@ -21,7 +21,8 @@ int SyllableCount(std::string_view word);
 // The syllables of each spoken word, in order.
 std::vector<int> WordSyllables(std::string_view title);
 
-// The actor's strip, "3 kelime · 2 · 1 · 3"; empty for a title without words.
+// The actor's strip, "3 kelime · 2 · 1 · 3" (the space before each dot a no-break one);
+// empty for a title without words.
 std::string GestureStrip(std::string_view title);
 
 }  // namespace game

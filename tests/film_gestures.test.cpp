@@ -430,6 +430,7 @@ TEST(SpokenTitles, EachEntryMendsWhatTheRuleMisreadsInTheSpelling) {
   }
 }
 
+// Each dot follows a no-break space (\u00a0), so that a strip never wraps before a dot.
 struct Strip {
   friend void PrintTo(const Strip& strip, std::ostream* os) { *os << '"' << strip.title << '"'; }
   std::string_view title;
@@ -443,33 +444,33 @@ TEST_P(GestureStrip, ReadsAsTheActorSignsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CatalogueTitles, GestureStrip, ::testing::Values(
-    Strip{"Ay", "1 kelime · 1"},
-    Strip{"Alacakaranlık", "1 kelime · 6"},
-    Strip{"Celal Tan ve Ailesinin Aşırı Acıklı Hikayesi", "7 kelime · 2 · 1 · 1 · 5 · 3 · 3 · 4"},
-    Strip{"Bu Son OLsun", "3 kelime · 1 · 1 · 2"},
-    Strip{"Issız Adam", "2 kelime · 2 · 2"},
-    Strip{"İnşaat", "1 kelime · 3"},
-    Strip{"İp-Man", "1 kelime · 2"},
-    Strip{"Pan'ın Labirenti", "2 kelime · 2 · 4"},
-    Strip{"Baba 2", "2 kelime · 2 · 2"},
-    Strip{"X-Men", "1 kelime · 2"},
-    Strip{"Behzat Ç", "2 kelime · 2 · 1"},
-    Strip{"Mr Smith Washingtona Gidiyor", "4 kelime · 2 · 1 · 4 · 3"}));
+    Strip{"Ay", "1 kelime\u00a0· 1"},
+    Strip{"Alacakaranlık", "1 kelime\u00a0· 6"},
+    Strip{"Celal Tan ve Ailesinin Aşırı Acıklı Hikayesi", "7 kelime\u00a0· 2\u00a0· 1\u00a0· 1\u00a0· 5\u00a0· 3\u00a0· 3\u00a0· 4"},
+    Strip{"Bu Son OLsun", "3 kelime\u00a0· 1\u00a0· 1\u00a0· 2"},
+    Strip{"Issız Adam", "2 kelime\u00a0· 2\u00a0· 2"},
+    Strip{"İnşaat", "1 kelime\u00a0· 3"},
+    Strip{"İp-Man", "1 kelime\u00a0· 2"},
+    Strip{"Pan'ın Labirenti", "2 kelime\u00a0· 2\u00a0· 4"},
+    Strip{"Baba 2", "2 kelime\u00a0· 2\u00a0· 2"},
+    Strip{"X-Men", "1 kelime\u00a0· 2"},
+    Strip{"Behzat Ç", "2 kelime\u00a0· 2\u00a0· 1"},
+    Strip{"Mr Smith Washingtona Gidiyor", "4 kelime\u00a0· 2\u00a0· 1\u00a0· 4\u00a0· 3"}));
 
 // Text that is no film's: white space anywhere, capitals with circumflexes, a dot
 // above as a mark of its own, no letter at all.
 INSTANTIATE_TEST_SUITE_P(OtherText, GestureStrip, ::testing::Values(
     Strip{"", ""},
     Strip{" \t\n ", ""},
-    Strip{"  Ay\tIşığı  ", "2 kelime · 1 · 3"},
-    Strip{"ÂLÎ KÛTÜ", "2 kelime · 2 · 2"},
-    Strip{"ıiIİ öÖüÜ âÂîÎûÛ", "3 kelime · 4 · 4 · 6"},
-    Strip{"I\xcc\x87stanbul", "1 kelime · 3"},
-    Strip{"2 - ...", "3 kelime · 0 · 0 · 0"}));
+    Strip{"  Ay\tIşığı  ", "2 kelime\u00a0· 1\u00a0· 3"},
+    Strip{"ÂLÎ KÛTÜ", "2 kelime\u00a0· 2\u00a0· 2"},
+    Strip{"ıiIİ öÖüÜ âÂîÎûÛ", "3 kelime\u00a0· 4\u00a0· 4\u00a0· 6"},
+    Strip{"I\xcc\x87stanbul", "1 kelime\u00a0· 3"},
+    Strip{"2 - ...", "3 kelime\u00a0· 0\u00a0· 0\u00a0· 0"}));
 
 // A stray byte of a character, or one of none, is no vowel, and hides none after it.
 TEST(GestureStripOfBytes, CountsOnlyTheVowelsAmongBytesThatAreNoUtf8) {
-  EXPECT_EQ(game::GestureStrip("K\xff" "a\xc4" "r\xb1" "\xc3" "\xc4\xb1"), "1 kelime · 2");
+  EXPECT_EQ(game::GestureStrip("K\xff" "a\xc4" "r\xb1" "\xc3" "\xc4\xb1"), "1 kelime\u00a0· 2");
 }
 
 }  // namespace
