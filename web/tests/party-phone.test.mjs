@@ -11,7 +11,10 @@ import {
   adOverlay, field, handOverMs, look, op, openGame, playUntilAd, runSeconds, saveSettings, shown, startSite,
   startTurn, text, toGame,
 } from './harness.mjs';
-import { handOverParts as handOverNeeds, reachedAtCentre, turnParts as turnNeeds } from './scenario/probes.mjs';
+import {
+  handOverParts as handOverNeeds, layoutFaults, reachedAtCentre, turnParts as turnNeeds,
+} from './scenario/probes.mjs';
+import { longestStrip, longestTitle, showTitle, teams } from './most-room.mjs';
 
 let site;
 before(async () => { site = await startSite(); });
@@ -30,16 +33,29 @@ const sizes = [
   { name: 'phone at 200 %', width: 195, height: 422, zoomed: true },
   { name: 'phone sideways at 200 %', width: 422, height: 195, zoomed: true },
 ];
-const teams = { a: 'istanbul kurtları', b: 'çılgın gölgeler ve öğretmenler takımı' };
+// The phones whose text size is set larger, from a small phone to a tablet.
+const largerText = sizes.filter((size) => !size.zoomed && size.width >= 320 && size.height >= 320)
+  .flatMap((size) => [1.5, 2].map((textSize) => ({ ...size, textSize })));
 const shownTeams = { a: 'İSTANBUL KURTLARI', b: 'ÇILGIN GÖLGELER VE ÖĞRETMENLER TAKIMI' };
 
 async function openAt(size, options = {}) {
   const game = await openGame(site, {
     ...options,
     contextOptions: { viewport: { width: size.width, height: size.height }, deviceScaleFactor: 1 },
+    beforeLoad: async (page, context) => {
+      if (size.textSize) await largerDefaultFont(page, size.textSize);
+      await options.beforeLoad?.(page, context);
+    },
   });
   if (!options.withoutFont) await fontArrived(game.page);
   return game;
+}
+
+// The browser's default font size (16 px unless the player sets it): the same preference
+// as Chromium's settings (webkit.webprefs.default_font_size), for this page.
+async function largerDefaultFont(page, scale) {
+  const session = await page.context().newCDPSession(page);
+  await session.send('Page.setFontSizes', { fontSizes: { standard: 16 * scale, fixed: Math.round(13 * scale) } });
 }
 
 // The web font comes after the menu is usable: the layouts are checked in the font the
@@ -67,136 +83,6 @@ async function assertReached(page, selectors, where) {
   const result = await page.evaluate(reachedAtCentre, selectors);
   const expected = Object.fromEntries(selectors.map((selector) => [selector, 'reached']));
   assert.deepEqual(result, expected, `${where}: each part on screen and uncovered`);
-}
-
-// Everything a player meets on top, as parts: each control and field, each text, each
-// picture. A control lies wholly on screen (once the box it scrolls in is scrolled to
-// it) and a finger at its centre reaches it, as one does a text or picture at the
-// centre of what shows of it; no part overlaps another (a text by the middle of its
-// lines, where its letters are); a text that cuts itself off (a clamped name) keeps its
-// ellipsis inside its box; a list shows its whole choice. What a dialog covering the
-// screen hides (the pause, the ad) is not met. `flash`: the point's flash counts where it
-// would show, seen at that moment or not.
-function layoutFaults({ flash = false } = {}) {
-  const faults = [];
-  const controlKinds = 'button, a, input, select';
-  const flashElement = document.querySelector('[data-screen]:not([hidden]) [data-point-flash]');
-  const nameOf = (element) => {
-    if (!element) return 'nothing';
-    if (element.hasAttribute('data-point-flash')) return 'the point';
-    const key = element.dataset?.op ?? element.dataset?.field ?? element.dataset?.ad;
-    if (key) return key;
-    const words = element.textContent.replace(/[\u2066-\u2069]/g, '').trim().replace(/\s+/g, ' ').slice(0, 24);
-    return words ? `"${words}"` : `${element.tagName.toLowerCase()}.${element.classList[0] ?? ''}`;
-  };
-  const covering = [...document.querySelectorAll('[data-modal]')].some((dialog) => {
-    const box = dialog.getBoundingClientRect();
-    return dialog.checkVisibility() && box.width * box.height >= 0.95 * innerWidth * innerHeight;
-  });
-  const met = (element) => (element === flashElement && flash
-    ? element.checkVisibility()
-    : element.checkVisibility({ opacityProperty: true, visibilityProperty: true }))
-    && !(covering && element.closest('[inert]'));
-  const clips = (element) => getComputedStyle(element).overflowX !== 'visible' || getComputedStyle(element).overflowY !== 'visible';
-  const clipped = (element, rect, self) => {
-    let [left, top, right, bottom] = [rect.left, rect.top, rect.right, rect.bottom];
-    for (let up = self ? element : element.parentElement; up; up = up.parentElement) {
-      if (!clips(up)) continue;
-      const clip = up.getBoundingClientRect();
-      [left, top, right, bottom] = [Math.max(left, clip.left), Math.max(top, clip.top), Math.min(right, clip.right), Math.min(bottom, clip.bottom)];
-    }
-    return { left, top, right, bottom };
-  };
-  const shows = (rect) => rect.right - rect.left >= 2 && rect.bottom - rect.top >= 2;
-  // A text's lines, each cut to the middle 80 % of its em box; content drawn by ::before
-  // (the clock's "Hazır?") by the element's box.
-  const linesOf = (element) => {
-    const size = parseFloat(getComputedStyle(element).fontSize);
-    const lines = [];
-    for (const node of element.childNodes) {
-      if (node.nodeType !== Node.TEXT_NODE || !node.textContent.replace(/[\u2066-\u2069]/g, '').trim()) continue;
-      const range = document.createRange();
-      range.selectNodeContents(node);
-      for (const rect of range.getClientRects()) {
-        const middle = (rect.top + rect.bottom) / 2;
-        lines.push({ left: rect.left, right: rect.right, top: middle - 0.4 * size, bottom: middle + 0.4 * size });
-      }
-    }
-    const before = getComputedStyle(element, '::before').content;
-    if (!lines.length && !element.children.length && before !== 'none' && before !== 'normal') lines.push(element.getBoundingClientRect());
-    return lines;
-  };
-
-  const parts = [];
-  for (const element of document.body.querySelectorAll('*')) {
-    if (element.closest('svg, option, audio, script') || !met(element)) continue;
-    const control = element.matches(controlKinds);
-    if (!control && element.parentElement.closest(controlKinds)) continue;
-    const box = element.getBoundingClientRect();
-    const rects = control || element.tagName === 'IMG' ? [box] : linesOf(element);
-    if (shows(box) && rects.some(shows)) parts.push({ element, control, rects });
-  }
-
-  // Overlaps, as the screen is now.
-  for (let i = 0; i < parts.length; i += 1) {
-    for (let j = i + 1; j < parts.length; j += 1) {
-      const [a, b] = [parts[i], parts[j]];
-      if (a.element.contains(b.element) || b.element.contains(a.element)) continue;
-      const seenA = a.rects.map((rect) => clipped(a.element, rect, !a.control)).filter(shows);
-      const seenB = b.rects.map((rect) => clipped(b.element, rect, !b.control)).filter(shows);
-      const overlap = seenA.some((r) => seenB.some((s) =>
-        Math.min(r.right, s.right) - Math.max(r.left, s.left) > 1 && Math.min(r.bottom, s.bottom) - Math.max(r.top, s.top) > 1));
-      if (overlap) faults.push(`${nameOf(a.element)} overlaps ${nameOf(b.element)}`);
-    }
-  }
-
-  // Each part reached, scrolled to where it scrolls; the scroll put back after.
-  const scrolled = [...document.querySelectorAll('*')].filter((element) => element.scrollTop || element.scrollLeft)
-    .map((element) => [element, element.scrollTop, element.scrollLeft]);
-  for (const { element, control } of parts) {
-    if (element === flashElement || element.closest('[inert]') || getComputedStyle(element).pointerEvents === 'none') continue;
-    element.scrollIntoView({ block: 'nearest', inline: 'nearest' });
-    const box = element.getBoundingClientRect();
-    const rects = control || element.tagName === 'IMG' ? [box] : linesOf(element);
-    const seenRects = rects.map((rect) => clipped(element, rect, !control)).filter(shows);
-    if (control) {
-      const seen = seenRects[0];
-      const inside = seen && box.left >= -0.5 && box.top >= -0.5 && box.right <= innerWidth + 0.5 && box.bottom <= innerHeight + 0.5
-        && seen.left <= box.left + 0.5 && seen.top <= box.top + 0.5 && seen.right >= box.right - 0.5 && seen.bottom >= box.bottom - 0.5;
-      if (!inside) {
-        faults.push(`${nameOf(element)} is not wholly on screen`);
-        continue;
-      }
-    }
-    const at = seenRects[Math.floor(seenRects.length / 2)];
-    if (!at) continue;
-    const [x, y] = [Math.max(0, Math.min(innerWidth - 1, (at.left + at.right) / 2)), Math.max(0, Math.min(innerHeight - 1, (at.top + at.bottom) / 2))];
-    const hit = document.elementFromPoint(x, y);
-    if (!hit || !(element === hit || element.contains(hit))) faults.push(`${nameOf(element)} is covered by ${nameOf(hit)}`);
-  }
-  for (const element of document.querySelectorAll('*')) {
-    if (element.scrollTop || element.scrollLeft) [element.scrollTop, element.scrollLeft] = [0, 0];
-  }
-  for (const [element, top, left] of scrolled) [element.scrollTop, element.scrollLeft] = [top, left];
-
-  // Texts cut at their side (what runs past the content box shows in the end padding, and
-  // no further), lists' choices cut under their arrow.
-  for (const { element, control } of parts) {
-    const past = element.scrollWidth - element.clientWidth;
-    if (!control && clips(element) && past > parseFloat(getComputedStyle(element).paddingInlineEnd) + 1) {
-      faults.push(`${nameOf(element)} runs out of its box at the side (${element.scrollWidth} px in ${element.clientWidth} px)`);
-    }
-    if (element.tagName === 'SELECT') {
-      const style = getComputedStyle(element);
-      const context = document.createElement('canvas').getContext('2d');
-      context.font = `${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
-      const choice = element.selectedOptions[0]?.textContent ?? '';
-      const width = context.measureText(choice).width;
-      const room = element.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
-      if (width > room + 0.5) faults.push(`${nameOf(element)} shows "${choice}" (${Math.ceil(width)} px) in ${Math.floor(room)} px`);
-    }
-  }
-  return faults;
 }
 
 async function assertLayout(page, where, options) {
@@ -376,9 +262,19 @@ async function assertAnswersApart(page, where) {
   assert.ok(apart >= 12, `${where}: Pas and Doğru ${apart} px apart`);
 }
 
-// The turn's film as the longest title of the list: the most its lines take.
-const longestTitle = 'Celal Tan ve Ailesinin Aşırı Acıklı Hikayesi';
-const showLongestTitle = (page) => field(page, 'film_isim').evaluate((label, title) => { label.textContent = title; }, longestTitle);
+// The turn's film as the longest title of the list, with its strip: the most their lines
+// take.
+const showLongestTitle = (page) => page.evaluate(showTitle, [longestTitle, longestStrip]);
+
+// The player's text size reached the page, and the menu's text grew with it.
+async function assertTextGrew(page, scale, where) {
+  const { root, button } = await page.evaluate(() => ({
+    root: parseFloat(getComputedStyle(document.documentElement).fontSize),
+    button: parseFloat(getComputedStyle(document.querySelector('[data-op="ayar"]')).fontSize),
+  }));
+  assert.equal(root, 16 * scale, `${where}: the default font is ${16 * scale} px`);
+  assert.ok(button > 22, `${where}: "Ayarlar" at ${button} px, 22 px at the default size`);
+}
 
 const passLook = (page) => op(page, 'pas').evaluate((element) => ({
   spent: element.getAttribute('aria-disabled'),
@@ -397,148 +293,160 @@ async function teamBToTheAd(page, answerB = (at) => op(at, 'dogru').tap()) {
   if (!await adOverlay(page).isVisible()) assert.equal(await playUntilAd(page, 5, { answerB }), true, 'the test ad shows');
 }
 
-// What a player meets in every state, at one size; a few sizes at a time.
+// What a player meets in every state, at one size.
+async function everyState(size) {
+  const game = await openAt(size);
+  const { page } = game;
+  const scratch = await game.context.newPage();
+  const where = (state) => `${size.width}x${size.height}${size.textSize ? ` text ${size.textSize}x` : ''} ${state}`;
+
+  if (size.textSize) await assertTextGrew(page, size.textSize, where('menu'));
+  await assertNoScroll(page, where('menu'));
+  await assertLayout(page, where('menu'));
+  await assertContrast(page, scratch, where('menu'));
+  await op(page, 'bilgi').tap();
+  await assertNoScroll(page, where('about'));
+  await assertLayout(page, where('about'));
+  await assertAboutReadable(page, where('about'));
+  assert.equal(await op(page, 'ana_menu').evaluate((button) => {
+    const box = button.getBoundingClientRect();
+    return box.bottom <= innerHeight && box.top >= 0;
+  }), true, `${where('about')}: "Geri" on screen`);
+  await assertContrast(page, scratch, where('about'));
+  await look(page);
+  await op(page, 'ana_menu').tap();
+  await look(page);
+  await saveSettings(page, { passes: 1, ...teams });
+  await look(page);
+  await op(page, 'ayar').tap();
+  await assertNoScroll(page, where('settings'));
+  await assertLayout(page, where('settings'));
+  await field(page, 'btakimi').focus();
+  await assertLayout(page, where('settings, B field focused'));
+  assert.equal(await op(page, 'kaydet').evaluate((button) => {
+    const box = button.getBoundingClientRect();
+    return box.bottom <= innerHeight && box.top >= 0;
+  }), true, `${where('settings')}: "Kaydet" on screen`);
+  await look(page);
+  await op(page, 'kaydet').tap();
+
+  await look(page);
+  await toGame(page);
+  await assertNoScroll(page, where('between turns'));
+  await assertHandOver(page, where('between turns'));
+  await assertContrast(page, scratch, where('between turns'));
+  await assertReached(page, handOverNeeds, where('between turns'));
+  await assertLayout(page, where('between turns'));
+
+  await startTurn(page);
+  await look(page);
+  await showLongestTitle(page);
+  const ready = await passLook(page);
+  assert.equal(ready.spent, null, 'a pass left: Pas ready');
+  await assertNoScroll(page, where('turn'));
+  await assertReached(page, turnNeeds, where('turn'));
+  await assertClockOnOneLine(page, where('turn'));
+  await assertAnswersApart(page, where('turn'));
+  await assertContrast(page, scratch, where('turn'));
+  await assertLayout(page, where('turn'));
+
+  await op(page, 'pas').tap();
+  const spent = await passLook(page);
+  assert.deepEqual({ spent: spent.spent, described: spent.described }, { spent: 'true', described: 'PAS HAKKI = 0' },
+    `${where('no passes left')}: Pas says it is spent`);
+  assert.notEqual(spent.background, ready.background, `${where('no passes left')}: Pas looks spent`);
+  await assertContrast(page, scratch, where('no passes left'));
+
+  // The score panel takes room from the picture first and, on the smallest screens,
+  // the name (the panel names both teams), at every size.
+  await showLongestTitle(page);
+  await op(page, 'skor').tap();
+  await assertNoScroll(page, where('turn with scores'));
+  const givingWay = ['[data-field="randomImage"]', '[data-field="team_name"]'];
+  await assertReached(page, turnNeeds.filter((part) => !givingWay.includes(part)), where('turn with scores'));
+  await assertLayout(page, where('turn with scores'));
+  await assertContrast(page, scratch, where('turn with scores'));
+  await runSeconds(page, 175);
+  assert.equal(await text(page, 'time_text'), '4');
+  assert.equal(await field(page, 'time_text').getAttribute('data-warning'), '', 'the last seconds are marked');
+  await assertClockOnOneLine(page, where('last seconds'));
+  await op(page, 'skor').tap();
+
+  await op(page, 'stop').tap();
+  await assertNoScroll(page, where('paused'));
+  await assertLayout(page, where('paused'));
+  await assertContrast(page, scratch, where('paused'));
+  await look(page);
+  await op(page, 'againPlay').tap();
+  await runSeconds(page, 5);
+  assert.equal(await field(page, 'dialog_panel').isVisible(), true, 'the time-up');
+  await assertNoScroll(page, where('time-up'));
+  await assertLayout(page, where('time-up'));
+  await assertContrast(page, scratch, where('time-up'));
+  await assertHandOver(page, where('time-up'));
+  assert.equal((await passLook(page)).spent, null, `${where('time-up')}: the passes reset, Pas ready again`);
+  assert.equal((await passLook(page)).background, ready.background, `${where('time-up')}: Pas looks ready again`);
+  await look(page);
+
+  await op(page, 'devam_et').tap();
+  // Team B's long name, with the room the screen has.
+  await assertNoScroll(page, where('between turns, B'));
+  await assertHandOver(page, where('between turns, B'));
+  await assertNameHasRoom(page, where('between turns, B'));
+  await assertLayout(page, where('between turns, B'));
+  await assertContrast(page, scratch, where('between turns, B'));
+
+  await op(page, 'skor').tap();
+  await assertNoScroll(page, where('between turns with scores'));
+  await assertReached(page, handOverNeeds, where('between turns with scores'));
+  await assertLayout(page, where('between turns with scores'));
+  await assertContrast(page, scratch, where('between turns with scores'));
+  // The long name wraps before its "= N", never between them.
+  const ends = await field(page, 'Bpuan').evaluate((label) => {
+    const node = label.firstChild;
+    const at = node.textContent.lastIndexOf(' = ');
+    const top = (from, to) => { const range = document.createRange(); range.setStart(node, from); range.setEnd(node, to); return range.getClientRects()[0].top; };
+    return { nameEnd: top(at - 1, at), score: top(node.textContent.length - 1, node.textContent.length) };
+  });
+  assert.equal(ends.score, ends.nameEnd, `${where('scores')}: "= N" on the line of the name's end`);
+  await op(page, 'skor').tap();
+
+  await teamBToTheAd(page);
+  await assertLayout(page, where('interstitial'));
+  await assertAdPicture(page, where('interstitial'));
+  await assertContrast(page, scratch, where('interstitial'));
+
+  // Team B's point, shown for a moment where it covers nothing.
+  await look(page);
+  await page.locator('[data-ad="close"]').tap();
+  await page.clock.runFor(handOverMs);
+  assert.match(await page.locator('[data-screen="oyun"] [data-point-flash]').textContent(), /= \d+$/);
+  await assertLayout(page, where('point'), { flash: true });
+  await assertFlashOnOneLine(page, where('point'));
+
+  // A game the tab kept, offered back in the menu.
+  await startTurn(page);
+  await page.reload();
+  await page.locator('[data-kept-game]').waitFor();
+  await fontArrived(page);
+  await assertNoScroll(page, where('menu with the kept game'));
+  await assertLayout(page, where('menu with the kept game'));
+  await assertContrast(page, scratch, where('menu with the kept game'));
+  await game.close();
+}
+
+// A few sizes at a time.
 describe('every state at every size', { concurrency: 4 }, () => {
   for (const size of sizes) {
-    test(`${size.name} (${size.width}x${size.height}): every state fits, reads and covers nothing a turn needs`, async () => {
-      const game = await openAt(size);
-      const { page } = game;
-      const scratch = await game.context.newPage();
-      const where = (state) => `${size.width}x${size.height} ${state}`;
+    test(`${size.name} (${size.width}x${size.height}): every state fits, reads and covers nothing a turn needs`, () => everyState(size));
+  }
+});
 
-      await assertNoScroll(page, where('menu'));
-      await assertLayout(page, where('menu'));
-      await assertContrast(page, scratch, where('menu'));
-      await op(page, 'bilgi').tap();
-      await assertNoScroll(page, where('about'));
-      await assertLayout(page, where('about'));
-      await assertAboutReadable(page, where('about'));
-      assert.equal(await op(page, 'ana_menu').evaluate((button) => {
-        const box = button.getBoundingClientRect();
-        return box.bottom <= innerHeight && box.top >= 0;
-      }), true, `${where('about')}: "Geri" on screen`);
-      await assertContrast(page, scratch, where('about'));
-      await look(page);
-      await op(page, 'ana_menu').tap();
-      await look(page);
-      await saveSettings(page, { passes: 1, ...teams });
-      await look(page);
-      await op(page, 'ayar').tap();
-      await assertNoScroll(page, where('settings'));
-      await assertLayout(page, where('settings'));
-      await field(page, 'btakimi').focus();
-      await assertLayout(page, where('settings, B field focused'));
-      assert.equal(await op(page, 'kaydet').evaluate((button) => {
-        const box = button.getBoundingClientRect();
-        return box.bottom <= innerHeight && box.top >= 0;
-      }), true, `${where('settings')}: "Kaydet" on screen`);
-      await look(page);
-      await op(page, 'kaydet').tap();
-
-      await look(page);
-      await toGame(page);
-      await assertNoScroll(page, where('between turns'));
-      await assertHandOver(page, where('between turns'));
-      await assertContrast(page, scratch, where('between turns'));
-      await assertReached(page, handOverNeeds, where('between turns'));
-      await assertLayout(page, where('between turns'));
-
-      await startTurn(page);
-      await look(page);
-      await showLongestTitle(page);
-      const ready = await passLook(page);
-      assert.equal(ready.spent, null, 'a pass left: Pas ready');
-      await assertNoScroll(page, where('turn'));
-      await assertReached(page, turnNeeds, where('turn'));
-      await assertClockOnOneLine(page, where('turn'));
-      await assertAnswersApart(page, where('turn'));
-      await assertContrast(page, scratch, where('turn'));
-      await assertLayout(page, where('turn'));
-
-      await op(page, 'pas').tap();
-      const spent = await passLook(page);
-      assert.deepEqual({ spent: spent.spent, described: spent.described }, { spent: 'true', described: 'PAS HAKKI = 0' },
-        `${where('no passes left')}: Pas says it is spent`);
-      assert.notEqual(spent.background, ready.background, `${where('no passes left')}: Pas looks spent`);
-      await assertContrast(page, scratch, where('no passes left'));
-
-      // The score panel takes room from the picture first and, on the smallest screens,
-      // the name (the panel names both teams), at every size.
-      await showLongestTitle(page);
-      await op(page, 'skor').tap();
-      await assertNoScroll(page, where('turn with scores'));
-      const givingWay = ['[data-field="randomImage"]', '[data-field="team_name"]'];
-      await assertReached(page, turnNeeds.filter((part) => !givingWay.includes(part)), where('turn with scores'));
-      await assertLayout(page, where('turn with scores'));
-      await assertContrast(page, scratch, where('turn with scores'));
-      await runSeconds(page, 175);
-      assert.equal(await text(page, 'time_text'), '4');
-      assert.equal(await field(page, 'time_text').getAttribute('data-warning'), '', 'the last seconds are marked');
-      await assertClockOnOneLine(page, where('last seconds'));
-      await op(page, 'skor').tap();
-
-      await op(page, 'stop').tap();
-      await assertNoScroll(page, where('paused'));
-      await assertLayout(page, where('paused'));
-      await assertContrast(page, scratch, where('paused'));
-      await look(page);
-      await op(page, 'againPlay').tap();
-      await runSeconds(page, 5);
-      assert.equal(await field(page, 'dialog_panel').isVisible(), true, 'the time-up');
-      await assertNoScroll(page, where('time-up'));
-      await assertLayout(page, where('time-up'));
-      await assertContrast(page, scratch, where('time-up'));
-      await assertHandOver(page, where('time-up'));
-      assert.equal((await passLook(page)).spent, null, `${where('time-up')}: the passes reset, Pas ready again`);
-      assert.equal((await passLook(page)).background, ready.background, `${where('time-up')}: Pas looks ready again`);
-      await look(page);
-
-      await op(page, 'devam_et').tap();
-      // Team B's long name, with the room the screen has.
-      await assertNoScroll(page, where('between turns, B'));
-      await assertHandOver(page, where('between turns, B'));
-      await assertNameHasRoom(page, where('between turns, B'));
-      await assertLayout(page, where('between turns, B'));
-      await assertContrast(page, scratch, where('between turns, B'));
-
-      await op(page, 'skor').tap();
-      await assertNoScroll(page, where('between turns with scores'));
-      await assertReached(page, handOverNeeds, where('between turns with scores'));
-      await assertLayout(page, where('between turns with scores'));
-      await assertContrast(page, scratch, where('between turns with scores'));
-      // The long name wraps before its "= N", never between them.
-      const ends = await field(page, 'Bpuan').evaluate((label) => {
-        const node = label.firstChild;
-        const at = node.textContent.lastIndexOf(' = ');
-        const top = (from, to) => { const range = document.createRange(); range.setStart(node, from); range.setEnd(node, to); return range.getClientRects()[0].top; };
-        return { nameEnd: top(at - 1, at), score: top(node.textContent.length - 1, node.textContent.length) };
-      });
-      assert.equal(ends.score, ends.nameEnd, `${where('scores')}: "= N" on the line of the name's end`);
-      await op(page, 'skor').tap();
-
-      await teamBToTheAd(page);
-      await assertLayout(page, where('interstitial'));
-      await assertAdPicture(page, where('interstitial'));
-      await assertContrast(page, scratch, where('interstitial'));
-
-      // Team B's point, shown for a moment where it covers nothing.
-      await look(page);
-      await page.locator('[data-ad="close"]').tap();
-      await page.clock.runFor(handOverMs);
-      assert.match(await page.locator('[data-screen="oyun"] [data-point-flash]').textContent(), /= \d+$/);
-      await assertLayout(page, where('point'), { flash: true });
-      await assertFlashOnOneLine(page, where('point'));
-
-      // A game the tab kept, offered back in the menu.
-      await startTurn(page);
-      await page.reload();
-      await page.locator('[data-kept-game]').waitFor();
-      await fontArrived(page);
-      await assertNoScroll(page, where('menu with the kept game'));
-      await assertLayout(page, where('menu with the kept game'));
-      await assertContrast(page, scratch, where('menu with the kept game'));
-      await game.close();
-    });
+// The phone's text size at one and a half and two times the default (Chromium's default
+// font size, which its settings set): the texts grow, and every state still fits.
+describe('every state at a larger text size', { concurrency: 4 }, () => {
+  for (const size of largerText) {
+    test(`${size.name} (${size.width}x${size.height}), text at ${size.textSize}x: every state fits, reads and covers nothing a turn needs`, () => everyState(size));
   }
 });
 
