@@ -157,6 +157,42 @@ describe('every title whole at every size', { concurrency: 3 }, () => {
     }
   });
 
+  // The web font comes after the menu is usable, so a turn may start in the fallback
+  // font (wider here): its title fits in that, and fits anew once the font has come,
+  // taking the size the same title takes when written in the web font.
+  test('in Chromium, a title fitted in the fallback font fits anew when the web font comes', async () => {
+    const site = await startSite();
+    try {
+      let release;
+      const held = new Promise((resolve) => { release = resolve; });
+      const game = await openGame(site, {
+        contextOptions: { viewport: { width: 740, height: 360 }, deviceScaleFactor: 1 },
+        beforeLoad: (page) => page.route(/\/fonts\/.*\.woff2/, async (route) => {
+          await held;
+          await route.continue();
+        }),
+      });
+      const { page } = game;
+      await toGame(page);
+      await startTurn(page);
+      const step = () => page.evaluate(() => document.querySelector('[data-field="film_isim"]').dataset.fitStep ?? '0');
+      const faults = () => page.evaluate(titleFaults, { names: [longestTitle], strip: longestStrip, zoom: 1 });
+      assert.deepEqual(await faults(), [], 'whole in the fallback font');
+      const inFallback = await step();
+      release();
+      await page.evaluate(() => document.fonts.ready.then(() => undefined));
+      await sleep(100);
+      const onArrival = await step();
+      assert.deepEqual(await faults(), [], 'whole in the web font');
+      const written = await step();
+      assert.notEqual(inFallback, written, 'the fonts take different sizes here');
+      assert.equal(onArrival, written, 'the size the web font takes');
+      await game.close();
+    } finally {
+      await site.close();
+    }
+  });
+
   async function playTurn(driver) {
     const tap = tapper(driver);
     await setLongTurn(driver, tap);
