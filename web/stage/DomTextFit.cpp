@@ -13,7 +13,8 @@ using emscripten::val;
 
 constexpr const char* kStepAttribute = "data-fit-step";
 
-// Its text (any node under it) and whether it is hidden; not the step it takes.
+// The texts in its box's room (any node under the box around it) and whether any of
+// them is hidden; not the step it takes.
 val TextAndHiddenChanges() {
   val options = val::object();
   options.set("childList", true);
@@ -28,15 +29,17 @@ val TextAndHiddenChanges() {
 }  // namespace
 
 // The box around it, not its own: its own changes with each step it takes, and an
-// observer that resized what it observes would be told again in the same frame.
+// observer that resized what it observes would be told again in the same frame. What
+// else that box holds takes room from it, or gives some back.
 DomTextFit::DomTextFit(val element)
     : element_(std::move(element)),
       steps_(WholeDecimal<int>(AttributeText(element_, "data-fit-steps")).value_or(0)),
       rewrites_([this](val) { Fit(); }),
       room_([this](val) { Fit(); }),
       fonts_(page::Document()["fonts"], "loadingdone", [this](val) { Fit(); }) {
-  rewrites_.Observe(element_, TextAndHiddenChanges());
-  room_.Observe(element_["parentElement"]);
+  const val around = element_["parentElement"];
+  rewrites_.Observe(around, TextAndHiddenChanges());
+  room_.Observe(around);
 }
 
 void DomTextFit::Fit() {

@@ -12,9 +12,9 @@ namespace web {
 // data-fit-steps="N": while its text runs out of its box (a word wider than the box, or
 // more lines than it has room for), it takes data-fit-step="1", then "2", up to "N",
 // whose sizes the style sheet gives, and keeps the first at which it fits (the last, if
-// none does). It fits anew after its text or its hidden attribute changed, when the box
-// around it changes size (a turned phone, a panel opening beside it, its screen shown)
-// and when a font has arrived.
+// none does). It fits anew after a text in the box around it changed, or was shown or
+// hidden (its own, or one that shares its room), when that box changes size (a turned
+// phone, a panel opening beside it, its screen shown) and when a font has arrived.
 class DomTextFit {
  public:
   explicit DomTextFit(emscripten::val element);

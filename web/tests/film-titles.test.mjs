@@ -69,7 +69,10 @@ async function titleFaults({ names, strip, zoom }) {
     }
     return broken;
   };
-  if (gestures.textContent !== strip) gestures.textContent = strip;
+  if (gestures.textContent !== strip) {
+    gestures.textContent = strip;
+    await fitted();
+  }
   const faults = [];
   for (const name of names) {
     if (name !== null) {
@@ -152,6 +155,29 @@ describe('every title whole at every size', { concurrency: 3 }, () => {
       const open = await everySize('chromium-scores', sizes.filter((size) => size.height > 180), engine);
       assert.deepEqual([...shut, ...open], [], 'every title whole, clear of the rest');
       await game.close();
+    } finally {
+      await site.close();
+    }
+  });
+
+  // A strip written after its title (in a task of its own) takes room from it: the title
+  // fits anew.
+  test('in Chromium, a title fits anew when its strip comes after it', async () => {
+    const site = await startSite();
+    try {
+      const faults = [];
+      for (const size of sizes.filter((candidate) => ['240x320', '370x180', '422x195'].includes(`${candidate.width}x${candidate.height}`))) {
+        const game = await openGame(site, { contextOptions: { viewport: { width: size.width, height: size.height }, deviceScaleFactor: 1 } });
+        const { page } = game;
+        await page.evaluate(() => document.fonts.ready.then(() => undefined));
+        await toGame(page);
+        await startTurn(page);
+        await page.evaluate(titleFaults, { names: [longestTitle], strip: '', zoom: size.zoom ?? 1 });
+        faults.push(...(await page.evaluate(titleFaults, { names: [null], strip: longestStrip, zoom: size.zoom ?? 1 }))
+          .map((fault) => `${nameOf(size)}: ${fault}`));
+        await game.close();
+      }
+      assert.deepEqual(faults, [], 'the title whole under its strip');
     } finally {
       await site.close();
     }
