@@ -1,16 +1,19 @@
-// The player's text size at one and a half and two times the default, in Firefox (its
-// default font size, font.size.variable.x-western, the one Turkish pages use) and WebKit
-// (MiniBrowser's default-font-size setting): the text grows with it, and in each state a
-// player meets on the real clock, at sizes from a small phone to a tablet, upright and
-// sideways, the page does not scroll and every part is on screen, reached and over
-// nothing. Chromium's every state, at every size, is in party-phone.test.mjs.
+// The player's text size at one and a half and two times the default: the text grows
+// with it, and every state still fits. In Chromium (its default font size preference, as
+// its settings set it, for each page) every state at every size, with all the party's
+// checks; in Firefox (its default font size, font.size.variable.x-western, the one Turkish
+// pages use) and WebKit (MiniBrowser's default-font-size setting) each state a player
+// meets on the real clock, at sizes from a small phone to a tablet, upright and sideways:
+// the page does not scroll and every part is on screen, reached and over nothing.
 import assert from 'node:assert/strict';
-import { describe, test } from 'node:test';
+import { after, before, describe, test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { launchFirefox } from './scenario/PuppeteerDriver.mjs';
 import { launchWebKit } from './scenario/SeleniumDriver.mjs';
 import { layoutFaults } from './scenario/probes.mjs';
-import { startSite } from './scenario/site.mjs';
+import { startSite as startScenarioSite } from './scenario/site.mjs';
+import { startSite } from './harness.mjs';
+import { everyState as everyStateInChromium, largerText } from './party-states.mjs';
 import {
   longestStrip, longestTitle, setLongTurn, showTitle, tapper,
 } from './most-room.mjs';
@@ -70,7 +73,7 @@ async function everyState(driver, scale) {
 }
 
 async function withEngine(launch, play) {
-  const site = await startSite();
+  const site = await startScenarioSite();
   const driver = await launch();
   try {
     await driver.goto(site.url);
@@ -81,8 +84,19 @@ async function withEngine(launch, play) {
   }
 }
 
+let chromiumSite;
+before(async () => { chromiumSite = await startSite(); });
+after(async () => { await chromiumSite.close(); });
+
+describe('every state at a larger text size, in Chromium', { concurrency: 4 }, () => {
+  for (const size of largerText) {
+    test(`${size.name} (${size.width}x${size.height}), text at ${size.textSize}x: every state fits, reads and covers nothing a turn needs`,
+      () => everyStateInChromium(chromiumSite, size));
+  }
+});
+
 // Two browsers at a time: WebKit's page is taken for hung when too many share the cores.
-describe('a larger text size grows the text and every state still fits', { concurrency: 2 }, () => {
+describe('a larger text size grows the text and every state still fits, in Firefox and WebKit', { concurrency: 2 }, () => {
   for (const scale of [1.5, 2]) {
     test(`in Firefox, text at ${scale}x`, () => withEngine(
       () => launchFirefox({ prefs: { 'font.size.variable.x-western': 16 * scale } }),
