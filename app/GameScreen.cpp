@@ -5,6 +5,7 @@
 #include "app/GameNames.h"
 #include "app/OwnOperations.h"
 #include "app/Summary.h"
+#include "game/FilmGestures.h"
 #include "game/GameDisplay.h"
 #include "menu/StoredSettings.h"
 
@@ -60,7 +61,7 @@ const platform::LayoutContract<GameScreen>& GameScreen::Contract() {
   static const platform::LayoutContract<GameScreen> contract{
       .fields = {FIELD(geri_al), FIELD(pas_bitti), FIELD(son_saniyeler), FIELD(devir_a_adi),
                  FIELD(devir_a_puani), FIELD(devir_a_arti), FIELD(devir_b_adi), FIELD(devir_b_puani),
-                 FIELD(devir_b_arti), FIELD(sira_b), FIELD(sure_film), FIELD(ozet_panel), FIELD(ozet_metni), FIELD(kazanan),
+                 FIELD(devir_b_arti), FIELD(sira_b), FIELD(sure_film), FIELD(film_ipucu), FIELD(ozet_panel), FIELD(ozet_metni), FIELD(kazanan),
                  FIELD(kazanan_adi), FIELD(kazanan_skor), FIELD(kazanan_ozet), FIELD(kazanan_geri_al)},
       .operations = {FIELD(geriAl), FIELD(geriAlSayac), FIELD(ozet), FIELD(ozetKapat),
                      FIELD(paylas), FIELD(yeniden)},
@@ -230,6 +231,11 @@ void GameScreen::ShowTurn(std::string_view operation, const TurnSnapshot& before
   son_saniyeler->SetShown(game.timer >= 1 && game.timer <= kLastSeconds);
   if (operation == names::kTick && evening_.phase == Phase::kTimeUp) {
     sure_film->SetText(game.filmname[game.rastgele]);
+  }
+  // As the film on show changes: a turn's start, a pass, an undo.
+  if (operation == names::kStartTurn || operation == names::kUndo ||
+      (operation == names::kPass && game.rastgele != before.film)) {
+    film_ipucu->SetText(game::GestureStrip(game.filmname[game.rastgele]));
   }
   ShowScore(operation, before);
 }

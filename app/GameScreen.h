@@ -23,7 +23,8 @@ namespace app {
 // first team to the target wins), no film drawn in vain from the deck (the one a
 // correct answer draws for no one to see goes back), and what the page shows of the
 // turn (the score at the hand-over with the point just scored, the team on turn, the
-// passes spent, the clock's last seconds, the film a time-up took) told as the game
+// actor's strip of the film's words and syllables, the passes spent, the clock's last
+// seconds, the film a time-up took) told as the game
 // stands, in layout fields of the app's own. A pause
 // also silences the screen's sounds: the warning's last buzzer must not sound over a
 // paused turn (nor a chime still ringing), and nothing plays them again at the resume.
@@ -72,6 +73,7 @@ class GameScreen final : public engine::ControllerOf<Start_Game> {
   platform::Element* devir_b_arti = nullptr;
   platform::Element* sira_b = nullptr;  // on show while team B is on turn
   platform::TextLabel* sure_film = nullptr;    // the film whose time ran out
+  platform::TextLabel* film_ipucu = nullptr;   // the film's words and syllables, for the actor
   platform::Element* ozet_panel = nullptr;
   platform::TextLabel* ozet_metni = nullptr;
   platform::Element* kazanan = nullptr;        // the winner, when a team reached the target

@@ -91,6 +91,22 @@ TEST_F(TurnMarkers, TheHandOverShowsBothScoresThePointJustScoredAndTheTeamOnTurn
   expect("1", "1", false, false, true, "the point undone");
 }
 
+// The strip of the film on show, as a turn starts, at a pass and at an undo.
+TEST_F(TurnMarkers, TheActorsStripFollowsTheFilmOnShow) {
+  app_.Store().SetInt(app::names::kFilmsMayRepeatKey, 1);  // the test's draws choose the films
+  app_.OpenGame({180, 1, "kurt", "aslan"});
+  app_.Random().Queue(17);
+  app_.Press("GameStart");
+  EXPECT_EQ(Text("film_isim"), "Av Mevsimi");
+  EXPECT_EQ(Text("film_ipucu"), "2 kelime\xC2\xA0· 1\xC2\xA0· 3");
+  app_.Random().Queue(37);
+  app_.Press("pas");
+  EXPECT_EQ(Text("film_ipucu"), "7 kelime\xC2\xA0· 2\xC2\xA0· 1\xC2\xA0· 1\xC2\xA0· 5\xC2\xA0· 3\xC2\xA0· 3\xC2\xA0· 4")
+      << "Celal Tan ve Ailesinin Aşırı Acıklı Hikayesi";
+  app_.Press("geriAl");
+  EXPECT_EQ(Text("film_ipucu"), "2 kelime\xC2\xA0· 1\xC2\xA0· 3") << "back with its film";
+}
+
 TEST_F(TurnMarkers, TheTimeUpNamesTheFilmWhoseTimeRanOut) {
   app_.Store().SetInt(app::names::kFilmsMayRepeatKey, 1);  // the test's draw chooses the film
   app_.OpenGame({180, 1, "kurt", "aslan"});

@@ -19,7 +19,7 @@ import assert from 'node:assert/strict';
 import { setTimeout as sleep } from 'node:timers/promises';
 import {
   armed, backgroundOf, busyFor, clockLook, decodeClips, handOverParts, installRecorders, optionsOf, paragraphsOf,
-  pictureShows, pointFlash, policyInForce, reachedAtCentre, recorded, storedSettings, suspendAudio, textOf,
+  pictureShows, policyInForce, reachedAtCentre, recorded, storedSettings, suspendAudio, textOf,
   turnParts, viewport,
 } from './probes.mjs';
 import { aboutParagraphs, screenshotFile } from './site.mjs';
@@ -284,7 +284,7 @@ async function teamATurn(party) {
   });
   await player.expectShown(['basla'], ['start_time', 'stopButton']);
   assert.deepEqual((await player.startedSince(played, lengths)).map((start) => start.clip), ['dogru_ses']);
-  await expectPointShown(party, `${teams[0]} = 1`);
+  await expectPointShown(party, 'a', '1');
 }
 
 // A "Doğru" tapped by mistake: "Geri al" puts the turn back as it was, paused, and the
@@ -304,11 +304,11 @@ async function undoThePoint({ player, teams }) {
   await until(async () => await player.text('time_text') === String(paused - 1), 'the resume\'s second');
 }
 
-// A point shows on screen for a moment, with a short buzz, and then goes.
-async function expectPointShown({ driver, player }, scoreLine) {
-  await until(async () => (await driver.evaluate(pointFlash)).opacity > 0.9, 'the point on screen', { timeout: 1500 });
-  assert.equal((await driver.evaluate(pointFlash)).text, scoreLine, 'the team and its new score');
-  await until(async () => (await driver.evaluate(pointFlash)).opacity === 0, 'the point gone again', { timeout: 3000 });
+// A point shows on the hand-over beside its team's score, with a short buzz, until the
+// next turn.
+async function expectPointShown({ player }, team, points) {
+  await player.expectShown([`devir_${team}_arti`], [`devir_${team === 'a' ? 'b' : 'a'}_arti`]);
+  await player.expectTexts({ [`devir_${team}_puani`]: points });
   const { buzzes } = await player.recorded();
   assert.ok(buzzes.some((ms) => ms > 0 && ms <= 100), `a short buzz for the point, among ${buzzes}`);
 }
@@ -351,7 +351,8 @@ async function pauseAndResume({ player }) {
 }
 
 // Team B scores and the interstitial team A's answer asked for shows, then closes.
-async function teamBTurnAndTheAd({ driver, player, teams }) {
+async function teamBTurnAndTheAd(party) {
+  const { driver, player, teams } = party;
   await player.tap('GameStart');
   await sleep(1000);
   const film = await player.text('film_isim');
@@ -363,7 +364,7 @@ async function teamBTurnAndTheAd({ driver, player, teams }) {
   await player.tap('againPlay');
   await player.tap('dogru');
   await player.expectTexts({ Bpuan: `${teams[1]} = 1`, team_name: teams[0] });
-  assert.equal((await driver.evaluate(pointFlash)).text, `${teams[1]} = 1`, 'team B\'s point shown');
+  await expectPointShown(party, 'b', '1');
   await until(() => driver.shown('[data-ad="interstitial"]'), 'the interstitial');
   assert.match(await driver.evaluate(textOf, '[data-ad="text"]'), /TEST/);
   assert.ok(await driver.evaluate(pictureShows, '[data-ad="image"]'), 'the creative\'s picture shows');
