@@ -68,7 +68,7 @@ class KeptGame : public ::testing::Test {
     app_.Press("dogru");
   }
 
-  const app::KeptGame kAfterAPoint{{240, 2, "kurt", "aslan"}, {1, 0, 1}};
+  const app::KeptGame kAfterAPoint{{240, 2, "kurt", "aslan"}, {1, 0, 1}, {}};
   const fakes::TurkishText text_;
   TestApp app_{nullptr, TestApp::Screens::kEvening};
 };
@@ -77,11 +77,11 @@ TEST_F(KeptGame, IsKeptFromTheMomentItOpensAndAfterEveryChangeOfTurn) {
   app_.OpenMenu();
   Save(2, 2, "kurt", "aslan");
   app_.Press("oyun");
-  EXPECT_EQ(Kept(), (app::KeptGame{{240, 2, "kurt", "aslan"}, {0, 0, 0}})) << "before any turn";
+  EXPECT_EQ(Kept(), (app::KeptGame{{240, 2, "kurt", "aslan"}, {0, 0, 0}, {}})) << "before any turn";
   app_.Press("GameStart");
   app_.AdvanceClock(240.0);
   ASSERT_TRUE(Visible("dialog_panel"));
-  EXPECT_EQ(Kept(), (app::KeptGame{{240, 2, "kurt", "aslan"}, {0, 0, 1}})) << "a time-up";
+  EXPECT_EQ(Kept(), (app::KeptGame{{240, 2, "kurt", "aslan"}, {0, 0, 1}, {}})) << "a time-up";
   app_.Press("devam_et");
   app_.Press("GameStart");
   app_.AdvanceClock(1.0);
@@ -135,7 +135,7 @@ TEST_F(KeptGame, ComesBackFromTheMenuAsItWasAfterTheMainMenuOrAReload) {
     EXPECT_EQ(Text("time_text"), "239") << "a turn of the kept length";
     app_.Press("dogru");
     EXPECT_EQ(Text("Bpuan"), "ASLAN = 1");
-    EXPECT_EQ(Kept(), (app::KeptGame{kAfterAPoint.settings, {1, 1, 2}}));
+    EXPECT_EQ(Kept(), (app::KeptGame{kAfterAPoint.settings, {1, 1, 2}, {}}));
   }
 }
 
@@ -165,7 +165,7 @@ TEST_F(KeptGame, YeniOyunStartsANewGameThatIsKeptInsteadForGood) {
   ASSERT_EQ(app_.CurrentScreen(), "oyun");
   EXPECT_EQ(Text("Apuan"), "AYI = 0");
   EXPECT_EQ(Text("team_name"), "AYI");
-  const app::KeptGame fresh{{300, 0, "ayı", "kartal"}, {0, 0, 0}};
+  const app::KeptGame fresh{{300, 0, "ayı", "kartal"}, {0, 0, 0}, {}};
   EXPECT_EQ(Kept(), fresh);
   app_.OpenMenu();
   EXPECT_EQ(Text("kayitli_ozet"), "AYI 0 - 0 KARTAL · 5 dakika") << "the old game never comes back";
@@ -220,7 +220,7 @@ TEST_F(KeptGame, OneThatMakesTheGameFailAsItOpensIsDroppedAndPlayGoesOn) {
   EXPECT_EQ(app_.Diagnostics().Outstanding(), 0u);
   ASSERT_EQ(app_.CurrentScreen(), "oyun");
   EXPECT_EQ(Text("Apuan"), "KURT = 0") << "a new game, on the settings it was started with";
-  EXPECT_EQ(Kept(), (app::KeptGame{kAfterAPoint.settings, {0, 0, 0}}));
+  EXPECT_EQ(Kept(), (app::KeptGame{kAfterAPoint.settings, {0, 0, 0}, {}}));
 }
 
 TEST_F(KeptGame, AStoreThatStartsToRefuseLeavesNoOlderGameToComeBack) {
