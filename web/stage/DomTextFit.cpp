@@ -1,5 +1,6 @@
 #include "web/stage/DomTextFit.h"
 
+#include <algorithm>
 #include <string>
 
 #include "web/bridge/JsAttribute.h"
@@ -34,6 +35,7 @@ val TextAndHiddenChanges() {
 DomTextFit::DomTextFit(val element)
     : element_(std::move(element)),
       steps_(WholeDecimal<int>(AttributeText(element_, "data-fit-steps")).value_or(0)),
+      measure_(page::Document().call<val>("createElement", std::string("canvas")).call<val>("getContext", std::string("2d"))),
       rewrites_([this](val) { Fit(); }),
       room_([this](val) { Fit(); }),
       fonts_(page::Document()["fonts"], "loadingdone", [this](val) { Fit(); }) {
@@ -55,11 +57,27 @@ void DomTextFit::TakeStep(int step) {
   }
 }
 
-// Beyond a pixel: the engines round a box's size and its text's each their own way. A
-// box with no layout (not shown) holds its text, as far as anyone can see.
+// Beyond a pixel: the engines round a box's size and its text's each their own way.
+// Down, beyond what the font itself stands out of a line lower than it (Chromium counts
+// that as overflow too): a line that finds no room runs out by a whole one. A box with
+// no layout (not shown) holds its text, as far as anyone can see.
 bool DomTextFit::RunsOut() const {
-  return element_["scrollHeight"].as<int>() > element_["clientHeight"].as<int>() + 1 ||
+  return element_["scrollHeight"].as<double>() > element_["clientHeight"].as<double>() + 1 + FontExcess() ||
          element_["scrollWidth"].as<int>() > element_["clientWidth"].as<int>() + 1;
+}
+
+// How far the font's own height reaches under its last line: half of what it has over the
+// line's height (none where the line is the higher).
+double DomTextFit::FontExcess() const {
+  const val style = page::Window().call<val>("getComputedStyle", element_);
+  const double line = page::Global("parseFloat")(style["lineHeight"]).as<double>();
+  if (!(line > 0)) return 0;  // "normal": the font's own height
+  val measure = measure_;  // the same context: a handle's copy
+  measure.set("font", style["fontWeight"].as<std::string>() + " " + style["fontSize"].as<std::string>() + " " +
+                           style["fontFamily"].as<std::string>());
+  const val metrics = measure.call<val>("measureText", std::string("H"));
+  const double font = metrics["fontBoundingBoxAscent"].as<double>() + metrics["fontBoundingBoxDescent"].as<double>();
+  return std::max(0.0, (font - line) / 2);
 }
 
 }  // namespace web

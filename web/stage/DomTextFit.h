@@ -25,9 +25,11 @@ class DomTextFit {
   void Fit();
   void TakeStep(int step);
   bool RunsOut() const;
+  double FontExcess() const;
 
   emscripten::val element_;
   int steps_;
+  emscripten::val measure_;  // a canvas's context, which measures the font
   JsMutationObserver rewrites_;
   JsResizeObserver room_;
   JsEventListener fonts_;

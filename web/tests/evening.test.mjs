@@ -155,3 +155,40 @@ test('the main menu after a win offers no game back', async () => {
   await toNewGame(page);
   await game.close();
 });
+
+// The team on turn at the hand-over, as read across a room: on a 360x740 phone its
+// capitals 56 px high or more (16 minutes of arc at 2 m, a CSS pixel taken as 0.165 mm),
+// measured on the font it is drawn in; a name too long for that steps down to fit its
+// lines, no word broken; each team in its own colour, wherever it is named.
+test('the team on turn reads across a room, in its own colour', async () => {
+  const game = await openGame(site, { contextOptions: { viewport: { width: 360, height: 740 } } });
+  const { page } = game;
+  await saveSettings(page, { a: 'kurt', b: 'çılgın gölgeler ve öğretmenler takımı' });
+  await look(page);
+  await toGame(page);
+  await page.evaluate(() => document.fonts.ready);
+  const name = () => field(page, 'team_name').evaluate((label) => {
+    const style = getComputedStyle(label);
+    const context = document.createElement('canvas').getContext('2d');
+    context.font = `${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+    return {
+      capitals: context.measureText('H').actualBoundingBoxAscent,
+      whole: label.scrollWidth <= label.clientWidth + 1 && label.scrollHeight <= label.clientHeight + 1,
+      color: style.color,
+    };
+  });
+  const a = await name();
+  assert.ok(a.capitals >= 56, `KURT's capitals ${a.capitals.toFixed(1)} px high`);
+  assert.equal(a.color, await field(page, 'devir_a_adi').evaluate((label) => getComputedStyle(label.parentElement).color));
+  await startTurn(page);
+  await look(page);
+  await op(page, 'dogru').tap();
+  await page.clock.runFor(750);
+  const b = await name();
+  assert.equal(b.whole, true, 'the long name whole in its lines');
+  assert.notEqual(b.color, a.color, 'team B in a colour of its own');
+  assert.equal(b.color, await field(page, 'devir_b_adi').evaluate((label) => getComputedStyle(label.parentElement).color));
+  assert.deepEqual([await text(page, 'devir_a_puani'), await shown(page, 'devir_a_arti')], ['1', true],
+    'the point beside its team');
+  await game.close();
+});

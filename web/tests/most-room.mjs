@@ -3,6 +3,8 @@
 // film: seven words), and the long team names (two lines each, more in the score panel);
 // and, in the real-clock engines (scenario/'s drivers), a turn long enough to look at.
 import { setTimeout as sleep } from 'node:timers/promises';
+import { handOverMs } from './harness.mjs';
+import { tapAfterLook } from './scenario/playthrough.mjs';
 
 export const longestTitle = 'Celal Tan ve Ailesinin Aşırı Acıklı Hikayesi';
 export const longestStrip = '7 kelime\u00a0· 2\u00a0· 1\u00a0· 1\u00a0· 5\u00a0· 3\u00a0· 3\u00a0· 4';
@@ -14,12 +16,12 @@ export function showTitle([title, strip]) {
   document.querySelector('[data-field="film_ipucu"]').textContent = strip;
 }
 
-// A player's tap, and the moment they take to see what it brought: the game takes no tap,
-// for a moment, on a control that came where the last one landed.
+// A player's tap once the control has armed, and the moment they take to see what it
+// brought.
 export function tapper(driver) {
   return async (name) => {
-    await driver.tap(`[data-op="${name}"]`);
-    await sleep(500);
+    await tapAfterLook(driver, `[data-op="${name}"]`);
+    await sleep(handOverMs);
   };
 }
 
