@@ -92,6 +92,8 @@ test('a DOM call that throws once during "Başla" is reported, and the game play
   await page.waitForFunction(() => !Element.prototype.setAttribute.name.startsWith('refuse'));
   await field(page, 'start_time').waitFor();
   await screenshot(page, 'fault-after-throw');
+  // The throw may have taken the turn's arming mark with it: the player looks first.
+  await page.clock.runFor(handOverMs);
   await op(page, 'dogru').tap();
   assert.equal(await text(page, 'Apuan'), 'A = 1');
   assert.equal(await text(page, 'team_name'), 'B');
