@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  closeAdIfShown, field, look, op, openGame, saveSettings, shown, startSite, startTurn, text, toGame,
+  chooseEnding, closeAdIfShown, field, look, op, openGame, saveSettings, shown, startSite, startTurn, text, toGame,
   toNewGame,
 } from './harness.mjs';
 
@@ -142,11 +142,7 @@ test('the main menu after a win offers no game back', async () => {
   const { page } = game;
   await saveSettings(page, { passes: 1 });
   await look(page);
-  await op(page, 'ayar').tap();
-  await look(page);
-  await field(page, 'oyun_sonu').selectOption({ index: 1 });
-  await op(page, 'kaydet').tap();
-  await look(page);
+  await chooseEnding(page, 1);
   await toGame(page);
   await pointsFor(page, 5);
   await look(page);

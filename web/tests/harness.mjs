@@ -208,6 +208,15 @@ export async function saveSettings(page, { time = 0, passes = 1, a = '', b = '' 
   await op(page, 'kaydet').tap();
 }
 
+// From the menu: an ending at the target the settings list at `index` (1: 3 points).
+export async function chooseEnding(page, index) {
+  await op(page, 'ayar').tap();
+  await look(page);
+  await field(page, 'oyun_sonu').selectOption({ index });
+  await op(page, 'kaydet').tap();
+  await look(page);
+}
+
 export async function tint(page) {
   return field(page, 'arkaplan').evaluate((element) => getComputedStyle(element).backgroundColor);
 }

@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { setTimeout as sleep } from 'node:timers/promises';
 import {
-  adOverlay, closeAdIfShown, field, handOverMs, look, op, openGame, playUntilAd, runSeconds, saveSettings, shown,
+  adOverlay, chooseEnding, closeAdIfShown, field, handOverMs, look, op, openGame, playUntilAd, runSeconds, saveSettings, shown,
   startTurn, text, toGame,
 } from './harness.mjs';
 import {
@@ -443,11 +443,7 @@ export async function everyState(site, size) {
   // A game to 3 points: its winner, with the summary of the evening.
   await op(page, 'vazgec').tap();
   await look(page);
-  await op(page, 'ayar').tap();
-  await look(page);
-  await field(page, 'oyun_sonu').selectOption({ index: 1 });
-  await op(page, 'kaydet').tap();
-  await look(page);
+  await chooseEnding(page, 1);
   await op(page, 'oyun').tap();
   await op(page, 'yeniOyun').tap();
   await field(page, 'basla').waitFor();
