@@ -22,6 +22,7 @@ class WebSoundClip final : public platform::SoundClip {
   // when it has a buffer.
   void Load(const emscripten::val& decoder, std::function<void()> on_decoded);
 
+  const std::string& Url() const { return url_; }
   // The decoded AudioBuffer, or undefined.
   const emscripten::val& Buffer() const { return buffer_; }
   int VibrationMs() const { return vibration_ms_; }

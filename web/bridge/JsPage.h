@@ -8,10 +8,11 @@ namespace web::page {
 // A global by its name: a constructor or function the page offers (URL, Blob, fetch).
 inline emscripten::val Global(const char* name) { return emscripten::val::global(name); }
 
-inline emscripten::val Document() { return Global("document"); }
-inline emscripten::val Window() { return Global("window"); }
-inline emscripten::val Navigator() { return Global("navigator"); }
-inline emscripten::val Console() { return Global("console"); }
+// Each looked up once: a tap reaches them many times.
+inline const emscripten::val& Document() { static const auto global = Global("document"); return global; }
+inline const emscripten::val& Window() { static const auto global = Global("window"); return global; }
+inline const emscripten::val& Navigator() { static const auto global = Global("navigator"); return global; }
+inline const emscripten::val& Console() { static const auto global = Global("console"); return global; }
 
 // Hidden: in the background, minimised or the screen off.
 inline bool Hidden() { return Document()["hidden"].as<bool>(); }

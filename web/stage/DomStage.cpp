@@ -64,20 +64,37 @@ void DomStage::Foresee(std::int32_t bound, std::int32_t value) {
 }
 
 void DomStage::LoadClips() {
-  for (const auto& [name, screen] : screens_) {
-    const val clips = screen.live.call<val>("querySelectorAll", std::string("audio[data-src]"));
-    for (int i = 0; i < clips["length"].as<int>(); ++i) audio_.Clip(clips[i]);
+  audio_.Prepare();
+  for (const auto& [name, screen] : screens_) FetchClips(screen.live, Fetching::kNone);
+  if (layout_) FetchClips(layout_->Section(), Fetching::kAllButWaiting);
+  first_picture_.emplace([this] {
+    if (layout_) FetchClips(layout_->Section(), Fetching::kAll);
+    audio_.FetchAll();
+  });
+}
+
+// Each clip of the section made known to the audio, and fetched as asked.
+void DomStage::FetchClips(const val& section, Fetching fetching) {
+  const val clips = section.call<val>("querySelectorAll", std::string("audio[data-src]"));
+  for (int i = 0; i < clips["length"].as<int>(); ++i) {
+    const WebSoundClip* clip = audio_.Clip(clips[i]);
+    if (clip == nullptr || fetching == Fetching::kNone) continue;
+    if (fetching == Fetching::kAll || !audio_.Waits(*clip)) audio_.Fetch(*clip);
   }
-  audio_.LoadClips();
 }
 
 // Only controls of the screen on show count; a <select> runs its operation on change.
+// A first tap that leaves its screen on show will want that screen's sounds.
 void DomStage::OnControl(const val& event, bool is_change) {
   if (!layout_) return;
   const val control = reach::ControlOf(event);
   if (control.isNull() || element_kinds::IsSelect(control) != is_change) return;
-  if (!layout_->Section().call<bool>("contains", control)) return;
+  const val section = layout_->Section();
+  if (!section.call<bool>("contains", control)) return;
   on_tap_(DomControl(control), event);
+  if (tapped_) return;
+  tapped_ = true;
+  if (layout_ && layout_->Section().strictlyEquals(section)) FetchClips(section, Fetching::kAll);
 }
 
 }  // namespace web

@@ -11,12 +11,12 @@ import {
   startTurn, text, toGame,
 } from './harness.mjs';
 import { recordAudio } from './audio-recorder.mjs';
-import { keptKey, readableKeptGame, unreadableKeptGames } from './starts.mjs';
 
 let site;
 before(async () => { site = await startSite(); });
 after(async () => { await site.close(); });
 
+const keptKey = 'film-tahmin-kept-game';
 const offer = (page) => page.locator('[data-kept-game]');
 
 // What a call or the lock button does to the page: hidden, then shown again. (A
@@ -232,12 +232,22 @@ test('"Oyna" starts a new game and the main menu ends the kept one', async () =>
 });
 
 test('a kept game this version cannot read is dropped, never misread', async () => {
+  const good = { version: 1, turnSeconds: 240, passes: 2, teamA: 'kurt', teamB: 'aslan', pointsA: 1, pointsB: 0, turns: 1 };
+  const cases = [
+    { what: 'a later version', record: JSON.stringify({ ...good, version: 2 }) },
+    { what: 'no version', record: JSON.stringify({ ...good, version: undefined }) },
+    { what: 'a score that is text', record: JSON.stringify({ ...good, pointsA: '1' }) },
+    { what: 'a score out of range', record: JSON.stringify({ ...good, pointsB: 2 ** 31 }) },
+    { what: 'a missing name', record: JSON.stringify({ ...good, teamB: undefined }) },
+    { what: 'not JSON', record: '{"version":1,' },
+    { what: 'not an object', record: '1' },
+  ];
   const game = await openGame(site);
   const { page } = game;
-  await page.evaluate(([key, record]) => sessionStorage.setItem(key, record), [keptKey, JSON.stringify(readableKeptGame)]);
+  await page.evaluate(([key, record]) => sessionStorage.setItem(key, record), [keptKey, JSON.stringify(good)]);
   await reload(page);
   assert.equal(await offer(page).isVisible(), true, 'a record of this version is offered');
-  for (const { what, record } of unreadableKeptGames) {
+  for (const { what, record } of cases) {
     await page.evaluate(([key, value]) => sessionStorage.setItem(key, value), [keptKey, record]);
     await reload(page);
     assert.equal(await offer(page).isVisible(), false, `${what}: not offered`);
