@@ -13,7 +13,13 @@ namespace {
 
 using emscripten::val;
 
-bool HasWebAudio() { return !page::Global("AudioContext").isUndefined(); }
+bool HasWebAudio() {
+  return !page::Global("AudioContext").isUndefined() &&
+         !page::Global("OfflineAudioContext").isUndefined();
+}
+
+// The rate most phones play at; a clip decoded at another rate is resampled as it plays.
+constexpr int kDecodeRate = 48000;
 
 }  // namespace
 
@@ -29,7 +35,7 @@ const WebSoundClip* WebAudio::Clip(const val& audio_element) {
   return clip.get();
 }
 
-// Made outside a gesture, it waits suspended; it decodes all the same.
+// Made outside a gesture, it waits suspended.
 void WebAudio::Prepare() {
   if (state_ != State::kLocked) return;
   const auto context = AttemptNew(page::Global("AudioContext"));
@@ -39,9 +45,13 @@ void WebAudio::Prepare() {
 }
 
 void WebAudio::Fetch(const WebSoundClip& clip) {
-  Prepare();
   if (state_ == State::kSilent) return;
-  clips_.at(clip.Url())->Load(context_, [this] { PlayWaiting(); });
+  if (decoder_.isUndefined()) {
+    const auto decoder = AttemptNew(page::Global("OfflineAudioContext"), 1, 1, kDecodeRate);
+    if (!decoder) return GiveUp();
+    decoder_ = *decoder;
+  }
+  clips_.at(clip.Url())->Load(decoder_, [this] { PlayWaiting(); });
 }
 
 void WebAudio::FetchAll() {

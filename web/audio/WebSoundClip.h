@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include <emscripten/val.h>
@@ -20,7 +19,7 @@ class WebSoundClip final : public platform::SoundClip {
 
   // Fetches it and decodes it with `decoder` (an audio context), once; on_decoded runs
   // when it has a buffer.
-  void Load(const emscripten::val& decoder, std::function<void()> on_decoded);
+  void Load(const emscripten::val& decoder, TaskHandler on_decoded);
 
   const std::string& Url() const { return url_; }
   // The decoded AudioBuffer, or undefined.

@@ -12,7 +12,7 @@ constexpr int kLatestMs = 1000;
 
 }  // namespace
 
-JsWhenIdle::JsWhenIdle(std::function<void()> handler)
+JsWhenIdle::JsWhenIdle(TaskHandler handler)
     : callback_([handler = std::move(handler)](val) { handler(); }) {
   const val window = page::Window();
   if (window["requestIdleCallback"].isUndefined()) {

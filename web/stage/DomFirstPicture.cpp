@@ -8,7 +8,7 @@ namespace web {
 using emscripten::val;
 using Phase = JsEventListener::Phase;
 
-DomFirstPicture::DomFirstPicture(std::function<void()> on_arrived)
+DomFirstPicture::DomFirstPicture(TaskHandler on_arrived)
     : on_arrived_(std::move(on_arrived)),
       loads_(page::Document(), "load", [this](val event) { OnLoadEnd(event); }, Phase::kCapture),
       errors_(page::Document(), "error", [this](val event) { OnLoadEnd(event); }, Phase::kCapture) {}

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "web/bridge/JsEventListener.h"
 
 namespace web {
@@ -10,12 +8,12 @@ namespace web {
 // failed to: from then on the line no longer carries what the players wait to see.
 class DomFirstPicture {
  public:
-  explicit DomFirstPicture(std::function<void()> on_arrived);
+  explicit DomFirstPicture(TaskHandler on_arrived);
 
  private:
   void OnLoadEnd(const emscripten::val& event);
 
-  std::function<void()> on_arrived_;
+  TaskHandler on_arrived_;
   bool arrived_ = false;
   // A picture's load and error do not bubble: heard on their way down.
   JsEventListener loads_;

@@ -28,6 +28,11 @@ DomStage::DomStage(WebAudio& audio, TapHandler on_tap)
       changes_(page::Document(), "change", [this](val event) { OnControl(event, true); }),
       key_repeats_(page::Document(), "keydown", IgnoreKeyRepeat,
                    JsEventListener::Phase::kCapture) {
+  // The audio, made while the first finger is down rather than in the tap it makes.
+  first_touch_.emplace(page::Document(), "pointerdown", [this](val) {
+    audio_.Prepare();
+    first_touch_.reset();
+  }, JsEventListener::Phase::kCapture);
   const val sections = page::Document().call<val>("querySelectorAll", std::string("[data-screen]"));
   const int count = sections["length"].as<int>();
   for (int i = 0; i < count; ++i) {
@@ -64,7 +69,6 @@ void DomStage::Foresee(std::int32_t bound, std::int32_t value) {
 }
 
 void DomStage::LoadClips() {
-  audio_.Prepare();
   for (const auto& [name, screen] : screens_) FetchClips(screen.live, Fetching::kNone);
   if (layout_) FetchClips(layout_->Section(), Fetching::kAllButWaiting);
   first_picture_.emplace([this] {

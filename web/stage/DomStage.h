@@ -33,11 +33,11 @@ class DomStage final : public engine::Stage {
 
   engine::Layout* Open(std::string_view screen) override;
 
-  // Readies the sound and fetches the clips (each <audio data-src>) as they are needed,
-  // so that none shares the line with the start or the game's first picture: those of
-  // the screen on show now, but for any it waits to play at the first tap (the menu's
-  // music), which comes at that tap if it leaves the screen on show; every other once
-  // the page's first sprite picture has arrived, or at its first use.
+  // Fetches the clips (each <audio data-src>) as they are needed, so that none shares
+  // the line with the start or the game's first picture: those of the screen on show
+  // now, but for any it waits to play at the first tap (the menu's music), which comes
+  // at that tap if it leaves the screen on show; every other once the page's first
+  // sprite picture has arrived, or at its first use.
   void LoadClips();
 
   // Takes a random value of `bound` (when that is the screen's number of sprites) as
@@ -65,6 +65,7 @@ class DomStage final : public engine::Stage {
   JsEventListener clicks_;
   JsEventListener changes_;
   JsEventListener key_repeats_;
+  std::optional<JsEventListener> first_touch_;
   bool tapped_ = false;
   std::optional<DomFirstPicture> first_picture_;
 };

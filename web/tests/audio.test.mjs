@@ -1,5 +1,5 @@
-// Sound through Web Audio: the audio is made once the menu is usable and idle, and runs
-// from the first tap; each clip is fetched when it is needed (the menu's clicks once it
+// Sound through Web Audio: the audio is made at the first touch, and runs from the first
+// tap; each clip is fetched when it is needed (the menu's clicks once it
 // is usable, its music at a first tap that keeps the menu on show, the others once the
 // game's first picture has arrived), so that none shares the line with the start or
 // that picture. The music the menu asks for before the first tap starts at it (unless
@@ -68,7 +68,7 @@ test('each clip is fetched once it is needed, and nothing sounds before a gestur
     'once the menu is usable, its clicks: its music waits for the first tap, the game\'s clips for its picture');
   assert.ok((await page.evaluate(() => window.__soundsFetched)).every(({ started }) => started),
     'none before the menu was usable');
-  assert.equal(await page.evaluate(() => window.__audio.contexts.length), 1, 'the audio, made while the menu is idle');
+  assert.equal(await page.evaluate(() => window.__audio.contexts.length), 0, 'no gesture yet, no audio');
   assert.deepEqual(await played(page), [], 'the music waits for the first tap');
   await toGame(page);
   await startTurn(page);
@@ -98,7 +98,7 @@ for (const { tap, heard, why } of firstTaps) {
     await sleep(300);  // a music that wrongly waited would have started by now
     assert.deepEqual(await played(page), heard);
     await until(page, () => window.__audio.contexts[0]?.state === 'running', null,
-      'after the first gesture the audio runs');
+      'the first gesture made the audio and it runs');
     await game.close();
   });
 }
