@@ -92,10 +92,12 @@ const operations = {
     drawFilm();
     write('pas_isim', `PAS HAKKI = ${game.passes}`);
   },
+  // As the game does, the next film is drawn at once, behind the hand-over.
   dogru() {
     const scorer = game.turn % 2;
     game.scores[scorer] += 1;
     write(scorer === 0 ? 'Apuan' : 'Bpuan', `${team()} = ${game.scores[scorer]}`);
+    drawFilm();
     endTurn();
     show('basla', true);
   },
