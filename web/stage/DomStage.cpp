@@ -27,7 +27,11 @@ DomStage::DomStage(WebAudio& audio, TapHandler on_tap)
       clicks_(page::Document(), "click", [this](val event) { OnControl(event, false); }),
       changes_(page::Document(), "change", [this](val event) { OnControl(event, true); }),
       key_repeats_(page::Document(), "keydown", IgnoreKeyRepeat,
-                   JsEventListener::Phase::kCapture) {
+                   JsEventListener::Phase::kCapture),
+      first_picture_([this] {
+        if (layout_) FetchClips(layout_->Section(), Fetching::kAll);
+        audio_.FetchAll();
+      }) {
   // The audio, made while the first finger is down rather than in the tap it makes.
   first_touch_.emplace(page::Document(), "pointerdown", [this](val) {
     audio_.Prepare();
@@ -71,10 +75,6 @@ void DomStage::Foresee(std::int32_t bound, std::int32_t value) {
 void DomStage::LoadClips() {
   for (const auto& [name, screen] : screens_) FetchClips(screen.live, Fetching::kNone);
   if (layout_) FetchClips(layout_->Section(), Fetching::kAllButWaiting);
-  first_picture_.emplace([this] {
-    if (layout_) FetchClips(layout_->Section(), Fetching::kAll);
-    audio_.FetchAll();
-  });
 }
 
 // Each clip of the section made known to the audio, and fetched as asked.

@@ -67,7 +67,7 @@ class DomStage final : public engine::Stage {
   JsEventListener key_repeats_;
   std::optional<JsEventListener> first_touch_;
   bool tapped_ = false;
-  std::optional<DomFirstPicture> first_picture_;
+  DomFirstPicture first_picture_;  // heard from the start: it may come before LoadClips
 };
 
 }  // namespace web

@@ -57,29 +57,43 @@ function recordSoundsFetched() {
 
 const soundsFetched = (page) => page.evaluate(() => window.__soundsFetched.map(({ clip }) => clip).sort());
 
-test('each clip is fetched once it is needed, and nothing sounds before a gesture', async () => {
-  const game = await openGame(site, {
-    beforeLoad: (page) => page.addInitScript(recordSoundsFetched).then(() => page.addInitScript(recordAudio)),
+// Each clip is fetched once it is needed, whether or not the page was ever idle (where it
+// was, the menu's clicks come then; the rest, at the latest, once the first picture has
+// arrived), and nothing sounds before a gesture.
+const fetchOrders = [
+  { start: 'an idle menu', idle: true, beforeTap: ['ayar_ses.mp3', 'basla_ses.mp3'] },
+  { start: 'a menu never idle', idle: false, beforeTap: [] },
+];
+
+for (const { start, idle, beforeTap } of fetchOrders) {
+  test(`each clip is fetched once it is needed: ${start}`, async () => {
+    const game = await openGame(site, {
+      beforeLoad: async (page) => {
+        if (!idle) await page.addInitScript(() => { window.requestIdleCallback = () => 0; });
+        await page.addInitScript(recordSoundsFetched);
+        await page.addInitScript(recordAudio);
+      },
+    });
+    const { page } = game;
+    await page.clock.runFor(1000);
+    await untilDecoded(page, beforeTap.length);
+    assert.deepEqual(await soundsFetched(page), beforeTap,
+      'while the menu waits: its clicks, if idle; its music waits for the first tap, the game\'s clips for its picture');
+    assert.ok((await page.evaluate(() => window.__soundsFetched)).every(({ started }) => started),
+      'none before the menu was usable');
+    assert.equal(await page.evaluate(() => window.__audio.contexts.length), 0, 'no gesture yet, no audio');
+    assert.deepEqual(await played(page), [], 'the music waits for the first tap');
+    await toGame(page);
+    await startTurn(page);
+    await field(page, 'randomImage').evaluate((picture) => picture.decode());
+    await untilDecoded(page, 5);
+    assert.deepEqual(await soundsFetched(page),
+      ['ana_ses.mp3', 'ayar_ses.mp3', 'basla_ses.mp3', 'dogru_ses.mp3', 'timeout.mp3'],
+      'the rest once the first picture has arrived, each once');
+    assert.equal(await page.evaluate(() => window.__audio.contexts.length), 1, 'one audio throughout');
+    await game.close();
   });
-  const { page } = game;
-  await page.clock.runFor(1000);
-  await untilDecoded(page, 2);
-  assert.deepEqual(await soundsFetched(page), ['ayar_ses.mp3', 'basla_ses.mp3'],
-    'once the menu is usable, its clicks: its music waits for the first tap, the game\'s clips for its picture');
-  assert.ok((await page.evaluate(() => window.__soundsFetched)).every(({ started }) => started),
-    'none before the menu was usable');
-  assert.equal(await page.evaluate(() => window.__audio.contexts.length), 0, 'no gesture yet, no audio');
-  assert.deepEqual(await played(page), [], 'the music waits for the first tap');
-  await toGame(page);
-  await startTurn(page);
-  await field(page, 'randomImage').evaluate((picture) => picture.decode());
-  await untilDecoded(page, 5);
-  assert.deepEqual(await soundsFetched(page),
-    ['ana_ses.mp3', 'ayar_ses.mp3', 'basla_ses.mp3', 'dogru_ses.mp3', 'timeout.mp3'],
-    'the rest once the first picture has arrived, each once');
-  assert.equal(await page.evaluate(() => window.__audio.contexts.length), 1, 'one audio throughout');
-  await game.close();
-});
+}
 
 // The first tap of a visit, and what the menu plays through it.
 const firstTaps = [
