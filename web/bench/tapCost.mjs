@@ -35,7 +35,6 @@ function ownTimes(events, windows) {
     const parent = open.at(-1);
     if (parent) totals[kindOf(parent.name)] -= event.dur;
     totals[kindOf(event.name)] += event.dur;
-    if (process.env.OTHER && kindOf(event.name) === 'other') (globalThis.otherNames ??= {})[event.name] = ((globalThis.otherNames[event.name]) ?? 0) + event.dur;
     open.push(event);
   }
   return totals;
