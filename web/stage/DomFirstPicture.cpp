@@ -10,8 +10,10 @@ using Phase = JsEventListener::Phase;
 
 DomFirstPicture::DomFirstPicture(TaskHandler on_arrived)
     : on_arrived_(std::move(on_arrived)),
-      loads_(page::Document(), "load", [this](val event) { OnLoadEnd(event); }, Phase::kCapture),
-      errors_(page::Document(), "error", [this](val event) { OnLoadEnd(event); }, Phase::kCapture) {}
+      loads_(page::Document(), "load", [this](val event) { OnLoadEnd(event); },
+             Phase::kCapture),
+      errors_(page::Document(), "error", [this](val event) { OnLoadEnd(event); },
+              Phase::kCapture) {}
 
 void DomFirstPicture::OnLoadEnd(const val& event) {
   if (arrived_ || reach::Around(event, "img[data-sprite]").isNull()) return;
