@@ -41,6 +41,7 @@ class ControllerOf : public AnyController {
   bool Has(std::string_view operation) const override { return Find(operation) != nullptr; }
 
   Controller& controller() { return controller_; }
+  const Controller& controller() const { return controller_; }
 
  private:
   static const typename platform::LayoutContract<Controller>::Operation* Find(

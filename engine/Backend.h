@@ -37,9 +37,12 @@
 // the clock of Tap and Wake      PageClock (the loop, at web/'s top)    harness::TestApp           the caller's
 // all of them, built together    WebApp                                 harness::FakeBackend       NullBackend
 //
+// The app around the engine (app::Evening) takes one more from a backend:
+// platform::SessionStore        services/SessionStorage                fakes::FakeSessionStore    NullSessionStore
+//
 // The rest of web/: bridge/ wraps the JavaScript objects the backend uses (Js*), page/
-// holds what the page adds around the game (modal dialogs, spoken and felt cues, the
-// interruptions of a phone: GameInterruptions, KeptGame).
+// holds what the page adds around the game (modal dialogs, spoken and felt cues, the tap
+// guard) and reports what a phone does to it (HiddenPause, BackGesture) to the app.
 //
 // The engine implements the rest itself, in engine::Engine: platform::Scheduler (the
 // schedules, which run only through Tap and Wake) and platform::Screens (screen loads).

@@ -26,6 +26,10 @@ std::string Describe(const Fault& fault) {
     case Fault::Kind::kInterruptedOpening:
       return "an exception cut the opening of screen " + Quoted(fault.name) +
              " short; it was opened again";
+    case Fault::Kind::kDroppedRecord:
+      return screen + ": the " + fault.name +
+             " never finished being put back (the page stopped, or an exception cut it short); "
+             "it was dropped";
   }
   return screen + ": unknown fault";
 }

@@ -16,11 +16,12 @@ struct Fault {
     kWrongKindOfField,  // it holds another kind of element there (a <p> as a text entry)
     kInterruptedOperation,  // an exception cut an operation short (reported at the next event)
     kInterruptedOpening,    // an exception cut a screen's opening or start-up short
+    kDroppedRecord,  // a kept record made its screen fail as it was put back; it is dropped
   };
 
   Kind kind;
   std::string screen;  // the screen on show or being opened ("" before the first)
-  std::string name;    // the operation, screen or field
+  std::string name;    // the operation, screen, field or record
   std::string_view field_kind = {};  // what a field should be ("a text entry")
 
   friend bool operator==(const Fault&, const Fault&) = default;

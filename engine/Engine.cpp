@@ -15,7 +15,9 @@ std::optional<double> Engine::Tap(const Control& control, double time) {
   const double at = std::max(time, now_);
   RunDueCalls(at);
   now_ = at;
-  if (controller_ && control.OnShow()) Run(control.Operation());
+  if (controller_ && control.OnShow() && time - control.OnShowSince() >= kArmingSeconds) {
+    Run(control.Operation());
+  }
   return NextWake();
 }
 

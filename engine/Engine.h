@@ -20,7 +20,7 @@ namespace engine {
 // as after a late tap: at once):
 // - Tap: a player used a control at `time`. Every scheduled call due by then runs
 //   first, in time order; then the control's operation, if the control is still on
-//   show. A schedule it starts counts from `time`, even when a wake has gone past it
+//   show and has been for kArmingSeconds (Control.h). A schedule it starts counts from `time`, even when a wake has gone past it
 //   meanwhile (taps queued behind a busy thread reach the engine late), so that a call
 //   it starts at once still runs before the next tap. Only a tap older than something
 //   the engine already ran runs later, just after it: the engine never goes back.

@@ -45,6 +45,7 @@ class StandIns {
   };
   struct Dropdown final : Inert<platform::Dropdown> {
     std::int32_t SelectedIndex() const override { return -1; }  // nothing chosen
+    void Select(std::int32_t) override {}
   };
 
   Inert<platform::Element> element_;

@@ -4,20 +4,18 @@
 
 #include "ads/Interstitials.h"
 #include "game/FilmTitles.h"
+#include "game/GameDisplay.h"
 #include "menu/StoredSettings.h"
 
 namespace {
 
-constexpr platform::Color kBetweenTurnsTint{212, 199, 199, 255};
-constexpr platform::Color kRunningTurnTint{255, 255, 255, 255};
+using game::kBetweenTurnsTint;
+using game::kRunningTurnTint;
+using game::ScoreLine;
 constexpr double kClockPeriodSeconds = 1.0;
 constexpr std::int32_t kWarningSecond = 5;
 constexpr std::string_view kClockOperation = "time";
 constexpr std::string_view kMenuScreen = "menu";
-
-std::string ScoreLine(const std::string& team, std::int32_t points) {
-  return team + " = " + std::to_string(points);
-}
 
 // The names of the picture fields, "s0" to "s348", kept for the contract's views.
 const std::array<std::string, game::kFilmCount>& SlotNames() {
@@ -193,6 +191,6 @@ void Start_Game::ShowTeamOnTurn() {
   team_name->SetText(GameSayac % 2 == 0 ? atakimi : btakimi);
 }
 
-void Start_Game::ShowPasses() { pas_isim->SetText("PAS HAKKI = " + std::to_string(pasHakki)); }
+void Start_Game::ShowPasses() { pas_isim->SetText(game::PassesLabel(pasHakki)); }
 
-void Start_Game::ShowClock() { time_text->SetText(std::to_string(timer)); }
+void Start_Game::ShowClock() { time_text->SetText(game::ClockLabel(timer)); }

@@ -10,6 +10,7 @@ class NullInterstitial final : public platform::Interstitial {
   void Load(const platform::AdRequest&) override {}
   bool IsLoaded() const override { return false; }
   void Show() override {}
+  bool Showing() const override { return false; }
 };
 
 }  // namespace null

@@ -17,6 +17,8 @@ class Interstitial {
   virtual bool IsLoaded() const = 0;
   // Full screen, over the game.
   virtual void Show() = 0;
+  // Whether it is on screen now: shown, and not yet closed by the player.
+  virtual bool Showing() const = 0;
 };
 
 class AdSdk {

@@ -49,6 +49,8 @@ class Picture : public Element {
 class Dropdown : public Element {
  public:
   virtual std::int32_t SelectedIndex() const = 0;
+  // Shows that option chosen, as a player would have chosen it.
+  virtual void Select(std::int32_t index) = 0;
 };
 
 }  // namespace platform

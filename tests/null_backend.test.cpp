@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/Evening.h"
 #include "app/GameScreens.h"
 #include "engine/Engine.h"
 #include "game/Start_Game.h"
@@ -71,6 +72,30 @@ TEST_F(NullGame, IsPlayedWholeThroughTheTwoDoorsWithoutAFault) {
   EXPECT_EQ(engine_.CurrentScreen(), "menu");
   EXPECT_NE(engine_.CurrentController<menu_kontrol>(), nullptr);
   EXPECT_EQ(WakeAfter(10.0), std::nullopt) << "the game's clock went with its screen";
+}
+
+// The evening's screens around the controllers ask the null backend nothing it lacks:
+// a game played, its undo taken, left and started again; with nothing kept, the offer
+// brings nothing back and "Oyna" asks nothing.
+TEST(NullEvening, IsPlayedThroughTheTwoDoorsWithoutAFault) {
+  null::NullBackend backend;
+  harness::TestDiagnostics diagnostics;
+  app::Evening evening(backend.Session(), backend.Preferences(), backend.Random(), backend.Text(),
+                       backend.Share(), diagnostics);
+  engine::Engine engine(backend.ToBackend(diagnostics), evening.Screens(), std::string(app::kFirstScreen));
+  double now = 0.0;
+  const auto tap = [&](const char* operation) { return engine.Tap(null::NullControl(operation), now); };
+  engine.Wake(now);
+  for (const char* operation : {"oyun", "GameStart", "pas", "geriAl", "againPlay", "dogru", "geriAl",
+                                "againPlay", "dogru", "mainMenu", "oyunaDon", "vazgec", "oyun"}) {
+    tap(operation);
+    now += 1.0;
+    engine.Wake(now);
+  }
+  ASSERT_EQ(engine.CurrentScreen(), "oyun");
+  EXPECT_EQ(engine.CurrentController<Start_Game>()->teamApuan, 0) << "nothing was kept to come back";
+  EXPECT_TRUE(evening.InGame());
+  EXPECT_FALSE(evening.Paused()) << "a new game, between turns";
 }
 
 }  // namespace

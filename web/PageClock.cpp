@@ -25,7 +25,11 @@ double PageMs() { return page::Global("performance").call<double>("now"); }
 PageClock::PageClock(WakeHandler on_wake)
     : on_wake_(std::move(on_wake)),
       hidden_since_(page::Hidden() ? std::optional<double>(PageMs()) : std::nullopt),
-      on_timer_([this](val) { OnTimer(); }),
+      on_frame_([this](val) {
+        frame_ = val::null();
+        OnTimer();
+      }),
+      timeout_([this] { OnTimer(); }),
       visibility_(page::Document(), "visibilitychange",
                   [this](val) { OnVisibilityChange(); }) {}
 
@@ -55,14 +59,11 @@ void PageClock::WakeAt(std::optional<double> time) {
 double PageClock::FromPageMs(double page_ms) const { return (page_ms - hidden_ms_) / 1000.0; }
 
 void PageClock::OnTimer() {
-  timeout_ = val::null();
-  frame_ = val::null();
   // Late against when the timer was due to fire, not against a wake already past when
   // it was armed (a resume counts from its tap): only a busy thread makes it late.
   if (!settling_ && wake_at_ && (Now() - expected_at_) * 1000.0 > kLateMs) {
     settling_ = true;
-    timeout_ = page::Window().call<val>("setTimeout", on_timer_.Function(), kSettleMs,
-                                        val::undefined());
+    timeout_.Start(kSettleMs);
     return;
   }
   WakeNow();
@@ -85,20 +86,16 @@ void PageClock::Arm() {
   if (hidden_since_ || !wake_at_) return;
   expected_at_ = std::max(*wake_at_, Now());
   const double delay_ms = (*wake_at_ - Now()) * 1000.0;
-  const val window = page::Window();
   if (delay_ms <= 0.0) {
-    frame_ = window.call<val>("requestAnimationFrame", on_timer_.Function());
+    frame_ = page::Window().call<val>("requestAnimationFrame", on_frame_.Function());
   } else {
-    // The extra argument gives the callback its one parameter.
-    timeout_ = window.call<val>("setTimeout", on_timer_.Function(), delay_ms, val::undefined());
+    timeout_.Start(delay_ms);
   }
 }
 
 void PageClock::Disarm() {
-  const val window = page::Window();
-  if (!timeout_.isNull()) window.call<void>("clearTimeout", timeout_);
-  if (!frame_.isNull()) window.call<void>("cancelAnimationFrame", frame_);
-  timeout_ = val::null();
+  timeout_.Cancel();
+  if (!frame_.isNull()) page::Window().call<void>("cancelAnimationFrame", frame_);
   frame_ = val::null();
 }
 

@@ -7,6 +7,7 @@
 
 #include "web/bridge/JsEventListener.h"
 #include "web/bridge/JsCallback.h"
+#include "web/bridge/JsTimeout.h"
 
 namespace web {
 
@@ -47,9 +48,9 @@ class PageClock {
   std::optional<double> wake_at_;
   double expected_at_ = 0.0;  // when the armed timer should fire: its wake, or at once
   bool settling_ = false;
-  emscripten::val timeout_ = emscripten::val::null();
   emscripten::val frame_ = emscripten::val::null();
-  JsCallback on_timer_;
+  JsCallback on_frame_;
+  JsTimeout timeout_;
   JsEventListener visibility_;
 };
 

@@ -7,27 +7,30 @@ namespace web {
 
 WebApp::WebApp(std::string ad_server_url)
     : ads_(std::move(ad_server_url)),
-      stage_(audio_, [this](const engine::Control& control,
-                            const emscripten::val& event) { OnTap(control, event); }),
-      modals_(stage_.Changes()),
-      cues_(stage_.Changes()),
       clock_([this](double now) { return OnWake(now); }),
-      kept_game_(preferences_,
-                 [this](const engine::Control& control) {
-                   audio_.Unlock();
-                   TapAt(control, clock_.Now());
-                 }),
+      stage_(audio_, [this] { return clock_.Now(); },
+             [this](const engine::Control& control, const emscripten::val& event) {
+               OnTap(control, event);
+             }),
+      tap_guard_(stage_.Reveals()),
+      modals_(stage_.Changes(), stage_.Reveals()),
+      cues_(stage_.Changes()),
+      evening_(session_, preferences_, random_, text_, share_, diagnostics_),
       engine_({preferences_, random_, wake_lock_, text_, ads_, stage_, diagnostics_},
-              app::GameScreens(&kept_game_), std::string(app::kFirstScreen)),
-      interruptions_(kept_game_, engine_, [this](const engine::Control& control) {
-        TapAt(control, clock_.Now());
-      }) {
-  random_.OnNextDrawn([this](std::int32_t bound, std::int32_t next) { stage_.Foresee(bound, next); });
+              evening_.Screens(), std::string(app::kFirstScreen)),
+      hidden_pause_([this] { PauseTurn(); }),
+      back_gesture_({[this] { return evening_.InGame(); }, [this] { return evening_.Paused(); },
+                     [this] { return evening_.PauseTurn().OnShow(); }, [this] { PauseTurn(); }}) {
+  const auto foresee = [this](std::int32_t bound, std::int32_t next) { stage_.Foresee(bound, next); };
+  random_.OnNextDrawn(foresee);
+  evening_.Deck().OnNextDrawn(foresee);
 }
 
+// What the first screen shows as it opens was there from the start: reveals count after.
 void WebApp::Start() {
   open_first_screen_.emplace([this] {
     clock_.WakeNow();
+    stage_.Reveals().Start();
     page::Document()["body"].call<void>("removeAttribute", std::string("aria-busy"));
     load_clips_.emplace([this] { stage_.LoadClips(); });
   });
@@ -40,19 +43,18 @@ void WebApp::OnTap(const engine::Control& control, const emscripten::val& event)
   TapAt(control, clock_.TimeOf(event));
 }
 
-// The page's own presses (the pause when the page hides, the kept game's offer) go the
-// tap's way.
 void WebApp::TapAt(const engine::Control& control, double time) {
   clock_.WakeAt(engine_.Tap(control, time));
-  feedback_.Update();
-  interruptions_.AfterEvent();
+  back_gesture_.Follow();
 }
 
 std::optional<double> WebApp::OnWake(double now) {
   const std::optional<double> next = engine_.Wake(now);
-  feedback_.Update();
-  interruptions_.AfterEvent();
+  back_gesture_.Follow();
   return next;
 }
+
+// The app's own control of the pause, at this moment.
+void WebApp::PauseTurn() { TapAt(evening_.PauseTurn(), clock_.Now()); }
 
 }  // namespace web

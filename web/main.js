@@ -49,16 +49,34 @@ Promise.all([import(gameScript), applyStyleSheet()])
   .then(([{ default: createGame }]) => createGame(runtimeOptions()))
   .catch(reportFailedStart);
 
-// Once the menu is usable: the web font (the page is drawn in the system's font until
-// then) and the service worker, whose download of the whole game would otherwise share
-// the network and the thread with the start.
+// A page the worker does not serve (a first visit) asks it to, once it holds the game,
+// naming the module it started with: the worker takes over a page of its own build only
+// (sw.js). Asked while the page is on show: a page in the back-forward cache asks when
+// it is back.
+async function askWorkerToTakeOver() {
+  const registration = await navigator.serviceWorker.ready;
+  if (!navigator.serviceWorker.controller) registration.active.postMessage({ takeOver: preloaded('fetch') });
+}
+
+// Once the menu is usable (the game clears aria-busy, which the page may have set to
+// false meanwhile): the web font (the page is drawn in the system's font until then)
+// and the service worker, whose download of the whole game would otherwise share the
+// network and the thread with the start.
 const watch = new MutationObserver(() => {
   if (document.body.hasAttribute('aria-busy')) return;
   watch.disconnect();
   const font = document.createElement('link');
   font.rel = 'stylesheet';
   font.href = 'assets/fonts/font.css';
+  // Every face at once, not when a text first needs it: a network lost later then costs
+  // no letter, where no worker serves the page (a plain LAN address) or where one does
+  // not serve its fonts (WebKit, for a page it took over).
+  font.addEventListener('load', () => {
+    for (const face of document.fonts) face.load().catch(() => {});
+  });
   document.head.append(font);
-  if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+  if ('serviceWorker' in navigator) {
+    navigator.serviceWorker.register('sw.js').then(askWorkerToTakeOver).catch(() => {});
+  }
 });
 watch.observe(document.body, { attributes: true, attributeFilter: ['aria-busy'] });

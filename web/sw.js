@@ -76,6 +76,20 @@ precacheAndRoute(manifest, { directoryIndex: 'index.html', ignoreURLParametersMa
 cleanupOutdatedCaches();
 
 // No skipWaiting: a new version waits until every page of the old one has closed, so
-// the files of a running game never change under it. No clientsClaim either, the first
-// visit included: a claimed page leaves the back-forward cache, and a back and forward
-// would reload it to the menu. The worker takes over at the next visit, as an update does.
+// the files of a running game never change under it. No clientsClaim on activation
+// either: a page in the back-forward cache at that moment would be dropped from it, and
+// a back and forward would reload it to the menu. A page that opened without the worker
+// (the first visit) asks for it once the game is stored, while it is on show, so that a
+// network lost mid-game costs it no film picture or other file; only a page of this very
+// build (its module under the revision kept here, with the films' titles) is heard, as
+// another build's page would get this build's pictures.
+function isThisBuildsModule(address) {
+  if (typeof address !== 'string' || !URL.canParse(address)) return false;
+  const plain = new URL(address);
+  plain.search = '';
+  return getCacheKeyForURL(plain.href) === address;
+}
+
+self.addEventListener('message', (event) => {
+  if (isThisBuildsModule(event.data?.takeOver)) event.waitUntil(self.clients.claim());
+});

@@ -10,6 +10,7 @@ struct AdRecord {
   int loads = 0;
   bool loaded = false;
   int shows = 0;
+  bool closed = false;  // by the player, after its last show
   bool dropped = false;
 };
 

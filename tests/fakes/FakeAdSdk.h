@@ -22,6 +22,8 @@ class FakeAdSdk final : public platform::AdSdk {
 
   // The network delivers ad n; only an ad the game asked to load can become ready.
   void FinishLoading(std::size_t n);
+  // The player closes ad n.
+  void Close(std::size_t n) { ads_.at(n).closed = true; }
   // Runs after each logged event, so a test can look at the game at that moment.
   void OnEvent(std::function<void(std::string_view event)> hook) { on_event_ = std::move(hook); }
   void Record(std::string event);

@@ -9,6 +9,7 @@ void FakeInterstitial::Load(const platform::AdRequest&) {
 
 void FakeInterstitial::Show() {
   ++record_.shows;
+  record_.closed = false;
   sdk_.Record("show " + name_);
 }
 

@@ -19,6 +19,7 @@ class FakeInterstitial final : public platform::Interstitial {
   void Load(const platform::AdRequest&) override;
   bool IsLoaded() const override { return record_.loaded; }
   void Show() override;
+  bool Showing() const override { return record_.shows > 0 && !record_.closed; }
 
  private:
   AdRecord& record_;

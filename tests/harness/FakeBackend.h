@@ -4,6 +4,8 @@
 #include "fakes/FakeAdSdk.h"
 #include "fakes/FakeDevice.h"
 #include "fakes/FakePreferences.h"
+#include "fakes/FakeSessionStore.h"
+#include "fakes/FakeShare.h"
 #include "fakes/QueuedRandom.h"
 #include "fakes/TurkishText.h"
 #include "harness/TestDiagnostics.h"
@@ -15,6 +17,8 @@ namespace harness {
 // up and look at.
 struct FakeBackend {
   fakes::FakePreferences store;
+  fakes::FakeSessionStore session;  // the app's, which the engine does not see
+  fakes::FakeShare share;           // the app's too
   fakes::QueuedRandom random;
   fakes::FakeDevice device;
   fakes::TurkishText text;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -28,17 +29,24 @@ namespace harness {
 // controller object. Find* answer only for that kind.
 class FakeLayout final : public engine::Layout {
  public:
-  // A layout with one fake per field of the controller's contract, named by field,
-  // shaped like the web layout of that screen (PageLayout.h).
-  template <class Controller>
-  static std::unique_ptr<FakeLayout> For(std::string_view screen);
+  // A layout with one fake per field of each contract (a controller's, and an app
+  // screen's around it), named by field, shaped like the web layout of that screen
+  // (PageLayout.h); with `evening`, the app's controls too.
+  template <class... Contracts>
+  static std::unique_ptr<FakeLayout> For(std::string_view screen, bool evening = false);
 
   template <class Reference>
   void Add(std::string_view name);
-  // A control that runs `operation`, inside the named fields (outermost first).
+  // A control that runs `operation`, inside the named fields (outermost first); a screen
+  // may hold several of one operation.
   void AddControl(std::string_view operation, const std::vector<std::string_view>& holders);
-  // Whether a player can reach the control of `operation`: every field around it shown.
+  // Whether a player can reach a control of `operation`: every field around it shown.
   bool Reachable(std::string_view operation) const;
+  // From now on, each element records the clock's time when it comes on show, and the
+  // layout counts as on show from `opened_at` (-infinity: it was on show from the start).
+  void StampReveals(const double* clock, double opened_at);
+  // Since when a player can reach a control of `operation` (the one reached the longest).
+  double ShownSince(std::string_view operation) const;
 
   platform::Element* FindElement(std::string_view name) override { return Find(elements_, name); }
   platform::TextLabel* FindLabel(std::string_view name) override { return Find(labels_, name); }
@@ -94,8 +102,12 @@ class FakeLayout final : public engine::Layout {
   Named<fakes::FakeClip> clips_;
   std::map<std::string, fakes::ShowState*, std::less<>> showable_;
   std::set<std::string, std::less<>> kinds_;
-  std::map<std::string, std::vector<std::string>, std::less<>> controls_;
+  using Holders = std::vector<std::string>;
+  bool Reachable(const Holders& holders) const;
+  double ShownSince(const Holders& holders) const;
+  std::map<std::string, std::vector<Holders>, std::less<>> controls_;
   fakes::FakeAudioSource audio_;
+  double opened_at_ = -std::numeric_limits<double>::infinity();
 };
 
 // The type a pointer-to-member field refers to, without const.
@@ -121,19 +133,22 @@ void FakeLayout::Add(std::string_view name) {
   if constexpr (std::is_same_v<Reference, platform::SoundClip>) Put(clips_, name, name);
 }
 
-void ShapeLikeThePage(FakeLayout& layout, std::string_view screen);
+void ShapeLikeThePage(FakeLayout& layout, std::string_view screen, bool evening);
 
-template <class Controller>
-std::unique_ptr<FakeLayout> FakeLayout::For(std::string_view screen) {
+template <class... Contracts>
+std::unique_ptr<FakeLayout> FakeLayout::For(std::string_view screen, bool evening) {
   auto layout = std::make_unique<FakeLayout>();
-  for (const auto& field : Controller::Contract().fields) {
-    std::visit(
-        [&](auto member) {
-          layout->Add<typename Referenced<decltype(member)>::type>(field.name);
-        },
-        field.member);
-  }
-  ShapeLikeThePage(*layout, screen);
+  const auto add_fields = [&](const auto& contract) {
+    for (const auto& field : contract.fields) {
+      std::visit(
+          [&](auto member) {
+            layout->Add<typename Referenced<decltype(member)>::type>(field.name);
+          },
+          field.member);
+    }
+  };
+  (add_fields(Contracts::Contract()), ...);
+  ShapeLikeThePage(*layout, screen, evening);
   return layout;
 }
 

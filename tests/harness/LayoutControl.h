@@ -19,6 +19,7 @@ class LayoutControl final : public engine::Control {
   bool OnShow() const override {
     return stage_.Current() == &layout_ && layout_.Reachable(operation_);
   }
+  double OnShowSince() const override { return layout_.ShownSince(operation_); }
 
  private:
   const TestStage& stage_;

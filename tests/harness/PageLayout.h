@@ -5,7 +5,8 @@
 
 // What web/index.html shows where, as the fake layouts play it: the fields around each
 // control (outermost first, the control's own field last), all of which must be shown
-// for a player to reach it, and the fields each screen starts hidden. The browser test
+// for a player to reach it, and the fields each screen starts hidden; the controllers'
+// and, for a layout of the evening's screens, the app's. The browser test
 // controls.test.mjs holds these tables against the page.
 namespace harness {
 
@@ -40,9 +41,30 @@ inline const std::vector<ControlPlace> kControlPlaces = {
     {"oyun", "devam_et", {"dialog_panel"}},
 };
 
+// What the evening adds around the controllers (app/MenuScreen, app/GameScreen).
+inline const std::vector<ControlPlace> kEveningControlPlaces = {
+    {"menu", "oyunaDon", {"butonlar", "kayitli_oyun"}},
+    {"menu", "yeniOyun", {"yeni_oyun_sor"}},
+    {"menu", "vazgec", {"yeni_oyun_sor"}},
+    {"oyun", "geriAl", {"geri_al"}},
+    {"oyun", "ozet", {"skor_panel"}},
+    {"oyun", "paylas", {"ozet_panel"}},
+    {"oyun", "ozetKapat", {"ozet_panel"}},
+    {"oyun", "paylas", {"kazanan"}},
+    {"oyun", "yeniden", {"kazanan"}},
+    {"oyun", "mainMenu", {"kazanan"}},
+    {"oyun", "geriAl", {"kazanan", "kazanan_geri_al"}},
+};
+
 inline const std::vector<HiddenAtLoad> kHiddenAtLoad = {
     {"menu", {"ayarlar", "hakkinda", "sesac"}},
     {"oyun", {"skor_panel", "stopButton", "start_time", "basla", "pause", "dialog_panel"}},
+};
+
+inline const std::vector<HiddenAtLoad> kEveningHiddenAtLoad = {
+    {"menu", {"kayitli_oyun", "yeni_oyun_sor"}},
+    {"oyun", {"geri_al", "pas_bitti", "son_saniyeler", "devir_a_arti", "devir_b_arti", "sira_b",
+              "ozet_panel", "kazanan", "kazanan_geri_al"}},
 };
 
 }  // namespace harness

@@ -12,6 +12,10 @@
 
 namespace harness {
 
+TestApp::TestApp(platform::Random* random, Screens screens) : draws_(random), screens_(screens) {
+  if (screens_ == Screens::kEvening) fakes_.stage.ShapeForTheEvening();
+}
+
 void TestApp::OpenMenu() { Open("menu"); }
 
 void TestApp::OpenGame(const StoredSettings& settings) {
@@ -25,9 +29,28 @@ void TestApp::OpenGame(const StoredSettings& settings) {
 
 void TestApp::Open(std::string_view screen) {
   engine_.reset();
-  engine_ = std::make_unique<engine::Engine>(fakes_.ToBackend(draws_), app::GameScreens(keeper_),
+  evening_.reset();
+  engine::ScreenCatalog screens = app::GameScreens();
+  if (screens_ == Screens::kEvening) {
+    evening_ = std::make_unique<app::Evening>(fakes_.session, fakes_.store,
+                                              draws_ ? *draws_ : fakes_.random, fakes_.text,
+                                              fakes_.share, fakes_.diagnostics);
+    screens = evening_->Screens();
+  }
+  fakes_.stage.NewPage();
+  engine_ = std::make_unique<engine::Engine>(fakes_.ToBackend(draws_), std::move(screens),
                                              std::string(screen));
   WakeAt(now_);
+  fakes_.stage.StampFirst();
+}
+
+void TestApp::ArmControls() { fakes_.stage.StampRevealsWith(&now_); }
+
+void TestApp::PauseTurnAsked() { Tap(Evening().PauseTurn(), now_); }
+
+app::Evening& TestApp::Evening() const {
+  if (!evening_) throw std::logic_error("the bare controllers have no evening");
+  return *evening_;
 }
 
 void TestApp::Press(std::string_view operation) {

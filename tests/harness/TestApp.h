@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/KeptPlay.h"
+#include "app/Evening.h"
 #include "engine/Engine.h"
 #include "game/Start_Game.h"
 #include "harness/FakeBackend.h"
@@ -19,12 +19,14 @@ namespace harness {
 // operations by name, moves the clock, and looks at every layout opened.
 class TestApp {
  public:
-  // random: the source the controllers draw from; the app's QueuedRandom if null.
-  // keeper: keeps each game screen, as the page's backend does.
-  explicit TestApp(platform::Random* random = nullptr, app::GameKeeper* keeper = nullptr)
-      : draws_(random), keeper_(keeper) {}
+  // The bare controllers, or the evening's screens around them as the page runs them.
+  enum class Screens { kBare, kEvening };
 
-  // Each starts the game afresh on that screen, as a page load would, at the test's time.
+  // random: the source the controllers draw from; the app's QueuedRandom if null.
+  explicit TestApp(platform::Random* random = nullptr, Screens screens = Screens::kBare);
+
+  // Each starts the game afresh on that screen, as a page load would, at the test's time:
+  // the session's store stays, all else is new.
   void OpenMenu();
   // Seeds the store (then clears its log) first.
   void OpenGame(const StoredSettings& settings);
@@ -38,6 +40,11 @@ class TestApp {
   // A tap now on a control that is always on show: orders no layout would allow, and
   // operations no control runs.
   void PressIgnoringLayout(std::string_view operation);
+  // A tap of the operation's control as a tap of the page's: only once the control has
+  // been on show for the arming time (every tap of a test that calls ArmControls).
+  void ArmControls();
+  // Taps the engine's control of the pause that the phone's interruptions ask for.
+  void PauseTurnAsked();
   // The engine wakes at `time`: on time, or late as after a busy thread.
   void WakeAt(double time);
   void AdvanceClock(double seconds) { WakeAt(now_ + seconds); }
@@ -55,6 +62,10 @@ class TestApp {
   std::size_t OpenCount() const { return fakes_.stage.OpenCount(); }
 
   fakes::FakePreferences& Store() { return fakes_.store; }
+  fakes::FakeSessionStore& Session() { return fakes_.session; }
+  fakes::FakeShare& Share() { return fakes_.share; }
+  // The evening's screens' app; throws for the bare controllers.
+  app::Evening& Evening() const;
   fakes::QueuedRandom& Random() { return fakes_.random; }
   fakes::FakeAdSdk& Ads() { return fakes_.ads; }
   fakes::FakeDevice& Device() { return fakes_.device; }
@@ -67,7 +78,8 @@ class TestApp {
 
   FakeBackend fakes_;
   platform::Random* draws_;
-  app::GameKeeper* keeper_;
+  Screens screens_;
+  std::unique_ptr<app::Evening> evening_;  // outlives the engine, whose screens it builds
   std::unique_ptr<engine::Engine> engine_;
   double now_ = 0.0;
   std::optional<double> next_wake_;

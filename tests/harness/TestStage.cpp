@@ -1,7 +1,10 @@
 #include "harness/TestStage.h"
 
+#include <limits>
 #include <stdexcept>
 
+#include "app/GameScreen.h"
+#include "app/MenuScreen.h"
 #include "game/Start_Game.h"
 #include "menu/menu_kontrol.h"
 
@@ -10,8 +13,17 @@ namespace harness {
 engine::Layout* TestStage::Open(std::string_view screen) {
   std::unique_ptr<FakeLayout> layout = make_(screen);
   current_ = layout.get();
-  if (layout) layouts_.push_back(std::move(layout));
+  if (!layout) return nullptr;
+  if (clock_ != nullptr && page_opened_) layout->StampReveals(clock_, *clock_);
+  page_opened_ = true;
+  layouts_.push_back(std::move(layout));
   return current_;
+}
+
+void TestStage::StampFirst() {
+  if (clock_ != nullptr && current_ != nullptr) {
+    current_->StampReveals(clock_, -std::numeric_limits<double>::infinity());
+  }
 }
 
 FakeLayout& TestStage::Last() const {
@@ -19,9 +31,15 @@ FakeLayout& TestStage::Last() const {
   return *layouts_.back();
 }
 
-std::unique_ptr<FakeLayout> TestStage::PageShaped(std::string_view screen) {
-  if (screen == "menu") return FakeLayout::For<menu_kontrol>(screen);
-  if (screen == "oyun") return FakeLayout::For<Start_Game>(screen);
+std::unique_ptr<FakeLayout> TestStage::PageShaped(std::string_view screen, bool evening) {
+  if (screen == "menu") {
+    return evening ? FakeLayout::For<menu_kontrol, app::MenuScreen>(screen, true)
+                   : FakeLayout::For<menu_kontrol>(screen);
+  }
+  if (screen == "oyun") {
+    return evening ? FakeLayout::For<Start_Game, app::GameScreen>(screen, true)
+                   : FakeLayout::For<Start_Game>(screen);
+  }
   return nullptr;
 }
 

@@ -36,6 +36,14 @@ std::optional<val> AttemptCallWith(const val& object, const std::string& method,
       web_attempt_call(object.as_handle(), TextToJs(method).as_handle(), arguments.as_handle()));
 }
 
+JsOutcome AttemptCallTellingWith(const val& object, const std::string& method,
+                                 const val& arguments) {
+  const val outcome = val::take_ownership(
+      web_attempt_call(object.as_handle(), TextToJs(method).as_handle(), arguments.as_handle()));
+  if (outcome["ok"].as<bool>()) return {outcome["value"], {}};
+  return {std::nullopt, TextFromJs(outcome["why"])};
+}
+
 std::optional<val> AttemptNewWith(const val& constructor, const val& arguments) {
   return Outcome(web_attempt_new(constructor.as_handle(), arguments.as_handle()));
 }

@@ -28,6 +28,22 @@ std::optional<emscripten::val> AttemptCall(const emscripten::val& object,
   return AttemptCallWith(object, method, list);
 }
 
+// What a call that may fail came to, and why it failed: for the wrappers whose callers
+// must decide what the game does without it.
+struct [[nodiscard]] JsOutcome {
+  std::optional<emscripten::val> value;  // nullopt: the call threw
+  std::string why;                       // the exception's name and message
+
+  bool ok() const { return value.has_value(); }
+};
+
+// object[method](arguments...), with why it failed.
+template <class... Arguments>
+JsOutcome AttemptCallTelling(const emscripten::val& object, const std::string& method,
+                             Arguments&&... arguments);
+JsOutcome AttemptCallTellingWith(const emscripten::val& object, const std::string& method,
+                                 const emscripten::val& arguments);
+
 // new constructor(arguments...)
 std::optional<emscripten::val> AttemptNewWith(const emscripten::val& constructor,
                                               const emscripten::val& arguments);
@@ -37,6 +53,14 @@ std::optional<emscripten::val> AttemptNew(const emscripten::val& constructor,
   emscripten::val list = emscripten::val::array();
   (list.call<void>("push", std::forward<Arguments>(arguments)), ...);
   return AttemptNewWith(constructor, list);
+}
+
+template <class... Arguments>
+JsOutcome AttemptCallTelling(const emscripten::val& object, const std::string& method,
+                             Arguments&&... arguments) {
+  emscripten::val list = emscripten::val::array();
+  (list.call<void>("push", std::forward<Arguments>(arguments)), ...);
+  return AttemptCallTellingWith(object, method, list);
 }
 
 }  // namespace web

@@ -1,13 +1,15 @@
 // The JavaScript half of JsAttempt.h, linked with --js-library. Built without
 // exceptions, the C++ side cannot catch a JavaScript throw, so these catch it and answer
-// {'ok': true, 'value': ...} or {'ok': false}. Quoted names survive Closure.
+// {'ok': true, 'value': ...} or {'ok': false, 'why': 'QuotaExceededError: ...'}. Quoted
+// names survive Closure.
 mergeInto(LibraryManager.library, {
   $attemptOutcome__deps: ['$Emval'],
   $attemptOutcome: function (operation) {
     try {
       return Emval.toHandle({ 'ok': true, 'value': operation() });
     } catch (error) {
-      return Emval.toHandle({ 'ok': false });
+      var why = error instanceof Error ? error.name + ': ' + error.message : String(error);
+      return Emval.toHandle({ 'ok': false, 'why': why });
     }
   },
 

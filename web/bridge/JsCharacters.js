@@ -1,24 +1,44 @@
 // The JavaScript half of JsCharacters.h, linked with --js-library. Intl.Segmenter reads
 // the text lazily, so a cut near the start of a long text costs no more than a short one.
 mergeInto(LibraryManager.library, {
-  web_first_characters__deps: ['$Emval'],
+  // Calls `each(end)` with the end of each of the string's characters in turn, for as
+  // long as it returns true.
+  $webEachCharacterEnd: function (string, each) {
+    if (typeof Intl === 'object' && Intl['Segmenter']) {
+      var segmenter = new Intl['Segmenter'](undefined, { 'granularity': 'grapheme' });
+      var parts = segmenter['segment'](string)[Symbol.iterator]();
+      for (var part = parts.next(); !part.done; part = parts.next()) {
+        if (!each(part.value['index'] + part.value['segment'].length)) return;
+      }
+      return;
+    }
+    // Without it, code points: a surrogate pair stays whole.
+    for (var end = 0; end < string.length;) {
+      var pair = string.charCodeAt(end) >> 10 === 0x36 && string.charCodeAt(end + 1) >> 10 === 0x37;
+      end += pair ? 2 : 1;
+      if (!each(end)) return;
+    }
+  },
+  web_first_characters__deps: ['$Emval', '$webEachCharacterEnd'],
   web_first_characters: function (text, count) {
     var string = Emval.toValue(text);
     var end = 0;
     var taken = 0;
-    if (typeof Intl === 'object' && Intl['Segmenter']) {
-      var segmenter = new Intl['Segmenter'](undefined, { 'granularity': 'grapheme' });
-      var parts = segmenter['segment'](string)[Symbol.iterator]();
-      for (var part = parts.next(); !part.done && taken < count; part = parts.next(), taken++) {
-        end = part.value['index'] + part.value['segment'].length;
-      }
-    } else {
-      // Without it, code points: a surrogate pair stays whole.
-      for (; end < string.length && taken < count; taken++) {
-        var unit = string.charCodeAt(end);
-        end += unit >= 0xD800 && unit < 0xDC00 && end + 1 < string.length ? 2 : 1;
-      }
+    if (count > 0) {
+      webEachCharacterEnd(string, function (next) {
+        end = next;
+        return ++taken < count;
+      });
     }
     return Emval.toHandle(string.slice(0, end));
+  },
+  web_character_count__deps: ['$Emval', '$webEachCharacterEnd'],
+  web_character_count: function (text) {
+    var count = 0;
+    webEachCharacterEnd(Emval.toValue(text), function () {
+      count++;
+      return true;
+    });
+    return count;
   },
 });

@@ -4,16 +4,11 @@ extern "C" emscripten::EM_VAL web_new_mutation_observer(emscripten::EM_VAL callb
 
 namespace web {
 
-using emscripten::val;
-
 JsMutationObserver::JsMutationObserver(JsCallback::Handler on_records)
-    : callback_(std::move(on_records)),
-      observer_(val::take_ownership(web_new_mutation_observer(callback_.Function().as_handle()))) {}
+    : JsObserver(web_new_mutation_observer, std::move(on_records)) {}
 
-void JsMutationObserver::Observe(const val& target, const val& options) {
-  observer_.call<void>("observe", target, options);
+void JsMutationObserver::Observe(const emscripten::val& target, const emscripten::val& options) {
+  observer().call<void>("observe", target, options);
 }
-
-JsMutationObserver::~JsMutationObserver() { observer_.call<void>("disconnect"); }
 
 }  // namespace web

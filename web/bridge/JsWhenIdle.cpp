@@ -13,10 +13,10 @@ constexpr int kLatestMs = 1000;
 }  // namespace
 
 JsWhenIdle::JsWhenIdle(TaskHandler handler)
-    : callback_([handler = std::move(handler)](val) { handler(); }) {
+    : callback_([handler](val) { handler(); }), fallback_(std::move(handler)) {
   const val window = page::Window();
   if (window["requestIdleCallback"].isUndefined()) {
-    window.call<val>("setTimeout", callback_.Function(), kLatestMs, val::undefined());
+    fallback_.Start(kLatestMs);
     return;
   }
   val options = val::object();

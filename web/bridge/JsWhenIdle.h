@@ -1,6 +1,7 @@
 #pragma once
 
 #include "web/bridge/JsCallback.h"
+#include "web/bridge/JsTimeout.h"
 
 namespace web {
 
@@ -12,6 +13,7 @@ class JsWhenIdle {
 
  private:
   JsCallback callback_;
+  JsTimeout fallback_;
 };
 
 }  // namespace web

@@ -20,6 +20,9 @@ struct AdCreative {
 // The most a creative may be: beyond these it is not shown at all.
 inline constexpr std::size_t kMaxCreativeBytes = 256 * 1024;  // its JSON document
 inline constexpr std::size_t kMaxImageBytes = 2 * 1024 * 1024;
+// Its image decoded: 64 MB at four bytes a pixel. A few kilobytes of picture can say
+// they are far larger (a 20000x20000 picture of one colour: 1.6 GB).
+inline constexpr double kMaxImagePixels = 4096.0 * 4096.0;
 inline constexpr std::size_t kMaxTextCharacters = 300;  // its text, and its alt text
 
 // The creative a parsed JSON document {image, alt, text, link} describes, its

@@ -23,7 +23,9 @@ void AdInterstitial::Load(const platform::AdRequest&) {
 }
 
 void AdInterstitial::Show() {
-  if (loaded_) overlay_.Show(*creative_);
+  if (!loaded_) return;
+  overlay_.Show(*creative_);
+  shown_ = true;
 }
 
 // A body that is not JSON rejects, and the creative stays unloaded.
@@ -40,11 +42,20 @@ void AdInterstitial::OnCreative(const val& document, const std::string& from) {
       [this](const AdBoundedFetch::Body& body) { OnImage(body); });
 }
 
+// An image that fails to load fires no load event, and the creative stays unloaded.
 void AdInterstitial::OnImage(const AdBoundedFetch::Body& body) {
   if (!body.type.starts_with("image/")) return;
   image_object_url_ = TextFromJs(page::Global("URL").call<val>("createObjectURL", body.blob));
   image_ = page::Global("Image").new_();
+  image_loaded_.emplace(image_, "load", [this](val) { OnImageSize(); });
   image_.set("src", TextToJs(image_object_url_));
+}
+
+// A loaded image knows its size from its header alone: its pixels are decoded only when
+// they fit in memory.
+void AdInterstitial::OnImageSize() {
+  const double pixels = image_["naturalWidth"].as<double>() * image_["naturalHeight"].as<double>();
+  if (pixels > kMaxImagePixels) return;
   promises_.Then(image_.call<val>("decode"), [this](val) {
     creative_->image_url = image_object_url_;
     loaded_ = true;

@@ -47,6 +47,8 @@ void AdOverlay::SetLink(const std::string& address) {
   link.call<void>("setAttribute", std::string("rel"), std::string("noopener noreferrer"));
 }
 
+bool AdOverlay::OnShow() const { return !overlay_["hidden"].as<bool>(); }
+
 void AdOverlay::Hide() { overlay_.set("hidden", true); }
 
 }  // namespace web

@@ -17,6 +17,7 @@ class AdOverlay {
   AdOverlay();
   // The creative's image is an address the page has already loaded.
   void Show(const AdCreative& creative);
+  bool OnShow() const;
 
  private:
   emscripten::val Part(const char* selector) const;

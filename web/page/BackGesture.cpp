@@ -3,6 +3,7 @@
 #include <string>
 
 #include "web/bridge/JsPage.h"
+#include "web/bridge/JsText.h"
 
 namespace web {
 namespace {
@@ -10,19 +11,14 @@ namespace {
 using emscripten::val;
 
 // Marks the history entries this pushes; a reload keeps them.
-constexpr char kMark[] = "film-tahmin-game";
-
-bool Ours(const val& state) {
-  return state.strictlyEquals(val(kMark));
-}
-
-val History() { return page::Window()["history"]; }
+const std::string kMark = "film-tahmin-game";
 
 }  // namespace
 
 BackGesture::BackGesture(Game game)
     : game_(std::move(game)),
-      held_(Ours(History()["state"])),
+      held_(history_.StateIs(kMark)),
+      pause_([this] { game_.pause(); }),
       pop_state_(page::Window(), "popstate", [this](val event) { OnPopState(event); }) {}
 
 void BackGesture::Follow() {
@@ -33,27 +29,34 @@ void BackGesture::Follow() {
   if (!held_) return;
   held_ = false;
   ++own_pops_;
-  History().call<void>("back");
+  history_.Back();
 }
 
 void BackGesture::OnPopState(const val& event) {
-  held_ = Ours(event["state"]);
+  held_ = PoppedTo(event, kMark);
   if (held_) return;  // forward onto our entry
   if (own_pops_ > 0) {
     --own_pops_;
     return;
   }
-  if (!game_.on_show() || game_.pause_turn()) return;
-  if (game_.paused()) {
-    History().call<void>("back");
+  if (!game_.on_show()) return;
+  if (game_.running()) {
+    pause_.Queue();
+  } else if (game_.paused()) {
+    history_.Back();
   } else {
     Hold();
   }
 }
 
+// A push the browser refuses leaves the back to the platform.
 void BackGesture::Hold() {
-  History().call<void>("pushState", std::string(kMark), std::string());
-  held_ = true;
+  const JsOutcome pushed = history_.Push(kMark);
+  held_ = pushed.ok();
+  if (!pushed.ok()) {
+    page::Console().call<void>("warn", TextToJs("Film Tahmin: the back gesture is not held (" +
+                                                pushed.why + ")"));
+  }
 }
 
 }  // namespace web

@@ -5,6 +5,8 @@
 #include <emscripten/val.h>
 
 #include "web/bridge/JsEventListener.h"
+#include "web/bridge/JsHistory.h"
+#include "web/bridge/JsMicrotask.h"
 
 namespace web {
 
@@ -14,12 +16,14 @@ namespace web {
 // comes); a back then pops that entry instead of leaving. A back in a running turn
 // pauses it; between turns (or over a dialog) the game screen stays; a back within
 // the pause leaves the page as the platform does. On the menu, back is the platform's.
+// What the game is doing, and the pause, the app tells (Game).
 class BackGesture {
  public:
   struct Game {
-    std::function<bool()> on_show;     // the game screen is on show
-    std::function<bool()> paused;      // its pause panel is on show
-    std::function<bool()> pause_turn;  // pauses a running turn; false when none runs
+    std::function<bool()> on_show;  // the game screen is on show
+    std::function<bool()> paused;   // its pause panel is on show
+    std::function<bool()> running;  // a turn runs
+    std::function<void()> pause;    // pauses the running turn
   };
 
   explicit BackGesture(Game game);
@@ -32,8 +36,10 @@ class BackGesture {
   void Hold();
 
   Game game_;
+  JsHistory history_;
   bool held_;  // the page's entry on top is ours (after a reload too)
   int own_pops_ = 0;  // backs this asked for, whose popstate is not a player's
+  JsMicrotask pause_;  // after the popstate, so that the pause's own Follow comes after it
   JsEventListener pop_state_;
 };
 

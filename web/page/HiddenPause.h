@@ -6,9 +6,9 @@
 
 namespace web {
 
-// A call, the lock button or another app hides the page; a phone short of memory may
-// freeze it too. Either way a running turn must not be lost to the clock: pause_turn
-// runs then, and pauses the turn as the pause button would, if one is running.
+// A call, the lock button or another app hides the page: a running turn must not be
+// lost to the clock, so `pause_turn` runs then (the app pauses a turn if one runs). A
+// page the phone freezes was hidden first.
 class HiddenPause {
  public:
   explicit HiddenPause(std::function<void()> pause_turn);
@@ -16,7 +16,6 @@ class HiddenPause {
  private:
   std::function<void()> pause_turn_;
   JsEventListener visibility_;
-  JsEventListener freeze_;
 };
 
 }  // namespace web

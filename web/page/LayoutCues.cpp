@@ -3,7 +3,6 @@
 #include <string>
 
 #include "web/bridge/JsAttribute.h"
-#include "web/bridge/JsNumber.h"
 #include "web/bridge/JsPage.h"
 #include "web/bridge/JsText.h"
 #include "web/stage/DomReach.h"
@@ -60,11 +59,12 @@ void LayoutCues::CameOnShow(const val& element) {
 
 void LayoutCues::Changed(const val& label) {
   if (label.isNull()) return;
-  const auto most = WholeDecimal<int>(AttributeText(label, "data-announce-count"));
-  if (!most) return;
-  const val text = label["textContent"];
-  const auto count = WholeDecimal<int>(TextFromJs(text));
-  if (count && *count >= 1 && *count <= *most) Announce(text);
+  const std::string marker = AttributeText(label, "data-announce-while");
+  if (marker.empty()) return;
+  const val screen = label.call<val>("closest", std::string("[data-screen]"));
+  if (screen.isNull()) return;
+  const val marked = screen.call<val>("querySelector", TextToJs("[data-field=\"" + marker + "\"]"));
+  if (!marked.isNull() && !marked["hidden"].as<bool>()) Announce(label["textContent"]);
 }
 
 void LayoutCues::Announce(const val& text) {

@@ -13,8 +13,9 @@ namespace web {
 // the screen. The live region [data-announcements] (polite, so it waits for what the
 // screen reader is saying) says:
 // - the text of a [data-announce] element when it comes on show (the time-up);
-// - the text of a [data-announce-count="N"] label when it changes to a count from N
-//   down to 1 (the clock's last seconds), so the rest of the count stays quiet.
+// - the text of a [data-announce-while="<field>"] label each time it is written while
+//   that field of its screen is on show (the clock in the last seconds the game marks),
+//   so the rest of the count stays quiet.
 // A [data-vibrate-on-show="ms"] element buzzes the phone when it comes on show (a clip
 // that buzzes each time it plays says so itself: WebSoundClip).
 // The stage says what it showed and rewrote; each change is looked at after the script

@@ -53,8 +53,9 @@ val FirstFocusable(const val& scope, const val& after = val::null()) {
 
 // The focus inside a dialog is not where the focus goes back to (a dialog may take the
 // focus itself before it is seen here).
-ModalDialogs::ModalDialogs(DomChanges& changes)
+ModalDialogs::ModalDialogs(DomChanges& changes, DomReveals& reveals)
     : changes_(changes),
+      reveals_(reveals),
       update_([this] { Update(); }),
       focus_in_(page::Document(), "focusin",
                 [this](val event) {
@@ -89,16 +90,17 @@ void ModalDialogs::Update() {
 
 // Every sibling of the dialog and of each element around it goes inert.
 void ModalDialogs::Cover(const val& dialog) {
+  reveals_.Revealed(dialog);
+  const bool whole = dialog.call<bool>("hasAttribute", std::string("data-modal-whole"));
   const val body = page::Document()["body"];
   for (val inside = dialog; !inside.strictlyEquals(body) && !inside["parentElement"].isNull();
        inside = inside["parentElement"]) {
     const val siblings = inside["parentElement"]["children"];
     for (int i = 0; i < siblings["length"].as<int>(); ++i) {
       val sibling = siblings[i];
-      if (sibling.strictlyEquals(inside) || sibling["inert"].as<bool>() ||
-          sibling.call<bool>("hasAttribute", std::string("data-keep-live"))) {
-        continue;
-      }
+      const bool live = sibling.call<bool>("hasAttribute", std::string("data-keep-live")) &&
+                        (!whole || sibling.call<bool>("hasAttribute", std::string("aria-live")));
+      if (sibling.strictlyEquals(inside) || sibling["inert"].as<bool>() || live) continue;
       sibling.set("inert", true);
       made_inert_.push_back(sibling);
     }
@@ -109,7 +111,10 @@ void ModalDialogs::Cover(const val& dialog) {
 }
 
 void ModalDialogs::Uncover() {
-  for (val& element : made_inert_) element.set("inert", false);
+  for (val& element : made_inert_) {
+    element.set("inert", false);
+    reveals_.Revealed(element);
+  }
   made_inert_.clear();
 }
 

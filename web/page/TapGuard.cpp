@@ -1,5 +1,6 @@
 #include "web/page/TapGuard.h"
 
+#include "engine/Control.h"
 #include "web/bridge/JsPage.h"
 #include "web/stage/DomReach.h"
 
@@ -9,9 +10,7 @@ namespace {
 using emscripten::val;
 using Phase = JsEventListener::Phase;
 
-// Longer than the gap of a quick double tap, shorter than a player takes to see a new
-// screen and mean to tap it.
-constexpr double kArmingMs = 400.0;
+constexpr double kArmingMs = engine::kArmingSeconds * 1000.0;
 // A second tap of a double tap lands this close around the first one's target.
 constexpr double kSlopPx = 12.0;
 
@@ -19,11 +18,17 @@ constexpr double kSlopPx = 12.0;
 // link; null for the background, a text or a field.
 val Tapped(const val& event) { return reach::Around(event, "[data-op], button, a"); }
 
+// The engine judges whether the stage's own controls are armed.
+bool IsStageControl(const val& control) {
+  return control.call<bool>("hasAttribute", std::string("data-op"));
+}
+
 }  // namespace
 
 // Heard first of all, in the capture phase, before the page's own listeners.
-TapGuard::TapGuard()
-    : downs_(page::Document(), "pointerdown", [this](val event) { OnPointerDown(event); },
+TapGuard::TapGuard(DomReveals& reveals)
+    : reveals_(reveals),
+      downs_(page::Document(), "pointerdown", [this](val event) { OnPointerDown(event); },
              Phase::kCapture),
       cancels_(page::Document(), "pointercancel", [this](val) { touching_ = false; },
                Phase::kCapture),
@@ -44,7 +49,8 @@ void TapGuard::OnClick(const val& event) {
   const bool touch = touching_;
   touching_ = false;
   if (control.isNull()) return;
-  if (touch ? control.strictlyEquals(touched_) : Armed(control, event, false)) {
+  const bool landed = touch ? control.strictlyEquals(touched_) : Armed(control, event, false);
+  if (landed && (IsStageControl(control) || !reveals_.Arming(control))) {
     Land(event, control);
     return;
   }

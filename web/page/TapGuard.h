@@ -5,6 +5,7 @@
 #include <emscripten/val.h>
 
 #include "web/bridge/JsEventListener.h"
+#include "web/stage/DomReveals.h"
 
 namespace web {
 
@@ -18,10 +19,13 @@ namespace web {
 // button that comes in its place, while "Pas, Pas" counts twice and a quick tap
 // elsewhere counts. A click that no touch began (the keyboard, a screen reader) has no
 // place: for that moment it counts only on the control the last tap reached, since the
-// focus may have moved to another.
+// focus may have moved to another. That moment is the arming time of a control that
+// came on show (engine::kArmingSeconds), which the engine keeps for the stage's
+// controls and the guard for the page's others (the ad's, the failed start's): one
+// that came on show more lately than that takes no click.
 class TapGuard {
  public:
-  TapGuard();
+  explicit TapGuard(DomReveals& reveals);
 
  private:
   void OnPointerDown(const emscripten::val& event);
@@ -30,6 +34,7 @@ class TapGuard {
   bool WhereLastTapLanded(const emscripten::val& event) const;
   void Land(const emscripten::val& click, const emscripten::val& control);
 
+  DomReveals& reveals_;
   bool touching_ = false;
   emscripten::val touched_ = emscripten::val::null();  // what the touch may reach
   // The last click the guard let through: when, the control it reached, and that

@@ -7,8 +7,8 @@ namespace web {
 
 using emscripten::val;
 
-DomControl::DomControl(val element)
-    : element_(std::move(element)), operation_(TextFromJs(element_["dataset"]["op"])) {}
+DomControl::DomControl(val element, DomReveals& reveals)
+    : element_(std::move(element)), operation_(TextFromJs(element_["dataset"]["op"])), reveals_(reveals) {}
 
 bool DomControl::OnShow() const { return reach::Reachable(element_); }
 

@@ -11,6 +11,7 @@ class DomDropdown final : public DomShown<platform::Dropdown> {
  public:
   using DomShown::DomShown;
   std::int32_t SelectedIndex() const override;
+  void Select(std::int32_t index) override;
 };
 
 }  // namespace web

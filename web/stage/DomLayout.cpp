@@ -33,7 +33,10 @@ DomLayout::DomLayout(val section, WebAudio& audio, const DomChanges& changes)
       changes_(changes),
       source_(audio),
       sprite_count_(WholeDecimal<int>(AttributeText(section_, "data-sprite-count")).value_or(0)),
-      sprite_path_(AttributeText(section_, "data-sprite-path")) {}
+      sprite_path_(AttributeText(section_, "data-sprite-path")) {
+  const val texts = section_.call<val>("querySelectorAll", std::string("[data-fit-steps]"));
+  for (int i = 0; i < texts["length"].as<int>(); ++i) fits_.push_back(std::make_unique<DomTextFit>(texts[i]));
+}
 
 val DomLayout::Field(std::string_view name) const {
   const std::string selector = "[data-field=\"" + std::string(name) + "\"]";

@@ -10,6 +10,7 @@
 #include "web/stage/DomChanges.h"
 #include "web/stage/DomPicturePreload.h"
 #include "web/stage/DomSprite.h"
+#include "web/stage/DomTextFit.h"
 #include "web/audio/WebAudio.h"
 #include "web/audio/WebAudioSource.h"
 
@@ -58,6 +59,7 @@ class DomLayout final : public engine::Layout {
   std::vector<std::unique_ptr<platform::Element>> elements_;
   std::vector<std::unique_ptr<DomSprite>> sprites_;  // by slot, each made when first asked for
   DomPicturePreload preload_;
+  std::vector<std::unique_ptr<DomTextFit>> fits_;  // its [data-fit-steps] texts
 };
 
 }  // namespace web

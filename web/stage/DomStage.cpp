@@ -21,9 +21,10 @@ void IgnoreKeyRepeat(const val& event) {
 
 }  // namespace
 
-DomStage::DomStage(WebAudio& audio, TapHandler on_tap)
+DomStage::DomStage(WebAudio& audio, std::function<double()> clock, TapHandler on_tap)
     : audio_(audio),
       on_tap_(std::move(on_tap)),
+      reveals_(dom_changes_, std::move(clock)),
       clicks_(page::Document(), "click", [this](val event) { OnControl(event, false); }),
       changes_(page::Document(), "change", [this](val event) { OnControl(event, true); }),
       key_repeats_(page::Document(), "keydown", IgnoreKeyRepeat,
@@ -57,6 +58,7 @@ engine::Layout* DomStage::Open(std::string_view screen) {
     val fresh = shown.pristine.call<val>("cloneNode", true);
     shown.live.call<void>("replaceWith", fresh);
     shown.live = std::move(fresh);
+    reveals_.Revealed(shown.live);
   }
   for (auto& [name, other] : screens_) {
     const bool hidden = &other != &shown;
@@ -95,7 +97,7 @@ void DomStage::OnControl(const val& event, bool is_change) {
   if (control.isNull() || element_kinds::IsSelect(control) != is_change) return;
   const val section = layout_->Section();
   if (!section.call<bool>("contains", control)) return;
-  on_tap_(DomControl(control), event);
+  on_tap_(DomControl(control, reveals_), event);
   if (tapped_) return;
   tapped_ = true;
   if (layout_ && layout_->Section().strictlyEquals(section)) FetchClips(section, Fetching::kAll);

@@ -13,6 +13,7 @@
 #include "web/stage/DomChanges.h"
 #include "web/stage/DomFirstPicture.h"
 #include "web/stage/DomLayout.h"
+#include "web/stage/DomReveals.h"
 #include "web/bridge/JsEventListener.h"
 #include "web/audio/WebAudio.h"
 
@@ -29,7 +30,8 @@ class DomStage final : public engine::Stage {
  public:
   using TapHandler = std::function<void(const engine::Control& control, const emscripten::val& event)>;
 
-  DomStage(WebAudio& audio, TapHandler on_tap);
+  // `clock`: the game's time, which stamps what the stage reveals.
+  DomStage(WebAudio& audio, std::function<double()> clock, TapHandler on_tap);
 
   engine::Layout* Open(std::string_view screen) override;
 
@@ -46,6 +48,7 @@ class DomStage final : public engine::Stage {
 
   // Told of every element the stage shows, hides or rewrites, the screens among them.
   DomChanges& Changes() { return dom_changes_; }
+  DomReveals& Reveals() { return reveals_; }
 
  private:
   enum class Fetching { kNone, kAllButWaiting, kAll };
@@ -55,6 +58,7 @@ class DomStage final : public engine::Stage {
   WebAudio& audio_;
   TapHandler on_tap_;
   DomChanges dom_changes_;
+  DomReveals reveals_;
   struct Screen {
     emscripten::val live;
     emscripten::val pristine = emscripten::val::null();  // taken at the first open

@@ -1,12 +1,14 @@
 // axe-core finds no violation in any state a player meets: the menu with its settings
 // and about cards, the game before and during a turn, the scores, the pause, the
-// time-up and the interstitial; and the message of a start that failed.
+// time-up, the hand-over with its undo, the menu offering the kept game and its question
+// before a new one, and the interstitial; and the message of a start that failed.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import { after, before, test } from 'node:test';
+import { setTimeout as sleep } from 'node:timers/promises';
 import {
-  field, gameModule, op, openGame, playUntilAd, runSeconds, screenshot, startSite, startTurn, toGame,
+  field, gameModule, look, op, openGame, playUntilAd, runSeconds, screenshot, startSite, startTurn, toGame,
 } from './harness.mjs';
 
 const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
@@ -55,6 +57,29 @@ const states = [
     },
   },
   {
+    name: 'hand-over with the undo',
+    reach: async (page) => {
+      await toGame(page);
+      await startTurn(page);
+      await look(page);
+      await op(page, 'dogru').tap();
+      await sleep(1700);  // the point's flash (a style animation, on the real clock) has come and gone
+    },
+  },
+  {
+    name: 'menu offering the kept game',
+    reach: async (page) => { await toGame(page); await startTurn(page); await look(page); await op(page, 'mainMenu').tap(); },
+  },
+  {
+    name: 'the question before a new game',
+    reach: async (page) => {
+      await toGame(page);
+      await look(page);
+      await op(page, 'mainMenu').tap();
+      await op(page, 'oyun').tap();
+    },
+  },
+  {
     name: 'interstitial',
     reach: async (page) => {
       await toGame(page);
@@ -68,6 +93,7 @@ for (const { name, reach } of states) {
     const game = await openGame(site);
     const { page } = game;
     await reach(page);
+    await look(page);
     assert.deepEqual(await violations(page), []);
     await screenshot(page, `a11y-${name.replaceAll(' ', '-')}`);
     await game.close();

@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 import {
-  adOverlay, field, op, openGame, startSite, startTurn, text, toGame,
+  adOverlay, field, op, openGame, startSite, startTurn, tapArmed, text, toGame,
 } from './harness.mjs';
 
 const kMaxDocument = 256 * 1024;
@@ -97,7 +97,7 @@ async function adAfterPoint(page) {
   await startTurn(page);
   await op(page, 'dogru').tap();
   const shown = await adOverlay(page).isVisible();
-  if (shown) await page.locator('[data-ad="close"]').tap();
+  if (shown) await tapArmed(page, page.locator('[data-ad="close"]'));
   assert.equal(await field(page, 'basla').isVisible(), true);
   await startTurn(page);
   assert.equal(await text(page, 'time_text'), '179', 'the game goes on');

@@ -26,7 +26,9 @@ const screens = [
 const svg = (width, height) => `<svg xmlns="http://www.w3.org/2000/svg" width="${width}" height="${height}" ` +
   `viewBox="0 0 ${width} ${height}"><rect width="${width}" height="${height}" fill="#3aa0ff"/>` +
   `<circle cx="${width / 2}" cy="${height / 2}" r="${Math.min(width, height) / 3}" fill="#ffc83d"/></svg>`;
-const images = { 'tall.svg': svg(100, 4000), 'wide.svg': svg(4000, 100), 'huge.svg': svg(6000, 6000) };
+// The largest a picture may be is 4096x4096 pixels (ad-pictures.test.mjs): far larger
+// than any screen.
+const images = { 'tall.svg': svg(100, 4000), 'wide.svg': svg(4000, 100), 'huge.svg': svg(4096, 4096) };
 
 const words = 'Bu reklamın metni gerçekten çok uzun ve hiç bitmiyor; ';
 const creatives = [

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  adOverlay as overlay, openGame, playUntilAd, screenshot, shown, startSite, toGame,
+  adOverlay as overlay, openGame, playUntilAd, screenshot, shown, startSite, tapArmed, toGame,
 } from './harness.mjs';
 
 let site;
@@ -23,7 +23,7 @@ test('the test ad shows after team B\'s correct answer and closes', async () => 
   assert.equal(await link.getAttribute('target'), '_blank');
   assert.equal(await link.getAttribute('rel'), 'noopener noreferrer');
   await screenshot(page, 'ad');
-  await page.locator('[data-ad="close"]').tap();
+  await tapArmed(page, page.locator('[data-ad="close"]'));
   assert.equal(await overlay(page).isVisible(), false);
   assert.equal(await shown(page, 'basla'), true, 'the game goes on');
   await game.close();

@@ -96,8 +96,10 @@ test('Chromium starts the game from the Brotli copies', async () => {
   const encodings = new Map();
   const game = await openGame(site, {
     allowFailedLoads: /\/ads\//,
-    beforeLoad: (page) => page.on('response', async (response) => {
-      encodings.set(new URL(response.url()).pathname, (await response.allHeaders())['content-encoding']);
+    // The headers as they came, not asked of the page again: a response that comes as
+    // it closes (one of the font's faces, loaded once the menu is usable) has them too.
+    beforeLoad: (page) => page.on('response', (response) => {
+      encodings.set(new URL(response.url()).pathname, response.headers()['content-encoding']);
     }),
   });
   await game.close();

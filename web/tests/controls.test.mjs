@@ -131,10 +131,13 @@ test('the native tests\' fake layouts put the controls where the page does', asy
   });
   const fake = fakeLayoutTables();
   const byName = (x, y) => `${x.screen} ${x.operation}`.localeCompare(`${y.screen} ${y.operation}`);
-  assert.ok(fake.controls.length > 0 && fake.hidden.length === 2, 'read the tables');
+  assert.ok(fake.controls.length > 0 && fake.hidden.length === 4, 'read the tables');
   assert.deepEqual([...fake.controls].sort(byName), [...page.controls].sort(byName));
-  const sorted = (tables) => tables.map(({ screen, fields }) => ({ screen, fields: [...fields].sort() }))
-    .sort((x, y) => x.screen.localeCompare(y.screen));
+  // The controllers' and the evening's tables, screen by screen.
+  const sorted = (tables) => [...new Set(tables.map(({ screen }) => screen))].sort().map((screen) => ({
+    screen,
+    fields: tables.filter((table) => table.screen === screen).flatMap(({ fields }) => fields).sort(),
+  }));
   assert.deepEqual(sorted(fake.hidden), sorted(page.hidden));
   await game.close();
 });

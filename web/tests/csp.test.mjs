@@ -8,7 +8,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  distDir, field, look, op, openGame, playUntilAd, runSeconds, saveSettings, startSite, startTurn, text, toGame,
+  distDir, field, look, op, openGame, playUntilAd, runSeconds, saveSettings, startSite, startTurn, tapArmed, text, toGame,
+  toNewGame,
 } from './harness.mjs';
 import { policyInForce } from './scenario/probes.mjs';
 
@@ -119,7 +120,7 @@ test('a whole game plays under the policy without one report', async () => {
   await toGame(page);
   assert.equal(await playUntilAd(page, 5), true, 'the test ad shows');
   assert.ok(await page.locator('[data-ad="image"]').evaluate((image) => image.complete && image.naturalWidth > 0));
-  await page.locator('[data-ad="close"]').tap();
+  await tapArmed(page, page.locator('[data-ad="close"]'));
   await startTurn(page);
   await op(page, 'pas').tap();
   await op(page, 'stop').tap();
@@ -132,7 +133,7 @@ test('a whole game plays under the policy without one report', async () => {
   await op(page, 'oyun').waitFor();
   await page.reload();
   await page.locator('body:not([aria-busy])').waitFor({ state: 'attached' });
-  await toGame(page);
+  await toNewGame(page);
   assert.equal(await text(page, 'team_name'), 'A');
   assert.deepEqual(await violations(page), []);
   await game.close();

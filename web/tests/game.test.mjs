@@ -4,8 +4,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  closeAdIfShown, field, op, openGame, repoRoot, runSeconds, saveSettings, screenshot, shown, slotShown,
-  startSite, startTurn, storage, text, tint, toGame,
+  closeAdIfShown, field, look, op, openGame, repoRoot, runSeconds, saveSettings, screenshot, shown, slotShown,
+  startSite, startTurn, storage, text, tint, toGame, toNewGame,
 } from './harness.mjs';
 
 const betweenTurns = 'rgb(212, 199, 199)';
@@ -128,16 +128,19 @@ test('a tap that does not move the next tick leaves its timer alone, and the tic
     }),
   });
   const { page } = game;
-  await saveSettings(page, { passes: 3 });
+  await saveSettings(page, { passes: 4 });
   await toGame(page);
   await startTurn(page);
-  await page.clock.runFor(400);
+  await look(page);
+  // The first pass brings the undo on show, which arms; later taps change nothing shown.
+  await op(page, 'pas').tap();
+  await page.clock.runFor(100);
   assert.equal(await text(page, 'time_text'), '179');
   const before = await page.evaluate(() => ({ ...window.__timers }));
   for (const name of ['pas', 'pas', 'skor', 'skor']) await op(page, name).tap();
   assert.equal(await text(page, 'pas_isim'), 'PAS HAKKI = 1', 'the taps ran');
   assert.deepEqual(await page.evaluate(() => window.__timers), before, 'no timer cleared or set');
-  await page.clock.runFor(500);
+  await page.clock.runFor(50);
   assert.equal(await text(page, 'time_text'), '179');
   await page.clock.runFor(100);
   assert.equal(await text(page, 'time_text'), '178', 'the tick a second after the first');
@@ -267,7 +270,7 @@ test('back to the menu while the clock runs: no error, and the next game starts 
   assert.equal(await page.locator('[data-screen="oyun"]').isVisible(), false);
   await runSeconds(page, 200);
   assert.deepEqual(await storage(page), { sure: '180', pas: '1', atakimi: 'A', btakimi: 'B' });
-  await toGame(page);
+  await toNewGame(page);
   assert.equal(await text(page, 'Apuan'), 'A = 0');
   assert.equal(await text(page, 'team_name'), 'A');
   assert.equal(await shown(page, 'start_time'), false);

@@ -55,6 +55,7 @@ export async function openGame(site, {
 } = {}) {
   const context = await site.browser.newContext({ ...phone, ...contextOptions });
   const page = await context.newPage();
+  if (realClock) realClockPages.add(page);
   const errors = [];
   page.on('pageerror', (error) => errors.push(`pageerror: ${error.message}`));
   page.on('console', (message) => {
@@ -108,7 +109,28 @@ export async function openGameModuleHeld(site) {
   return { ...game, release };
 }
 
-export const op = (page, name) => page.locator(`[data-op="${name}"]`);
+const realClockPages = new WeakSet();
+
+// A control that just came on show takes no tap until it has armed (data-arming on it
+// or around it); a player sees it fade in and taps it then.
+export async function untilArmed(page, locator) {
+  const arming = () => locator.evaluate((element) => element.closest('[data-arming]') !== null)
+    .catch(() => false);
+  for (let waits = 0; waits < 20 && await arming(); waits += 1) {
+    if (realClockPages.has(page)) await sleep(50); else await page.clock.runFor(50);
+  }
+}
+
+// A control by its operation, tapped (or clicked) as a player taps it: once it is armed.
+export const op = (page, name) => {
+  const control = page.locator(`[data-op="${name}"]`);
+  // The one on show is tapped, where a screen holds several (the winner's own "Ana Menü").
+  const onShow = control.filter({ visible: true }).last();  // the one on top
+  const player = Object.create(control);
+  player.tap = async (options) => { await untilArmed(page, onShow); return onShow.tap(options); };
+  player.click = async (options) => { await untilArmed(page, onShow); return onShow.click(options); };
+  return player;
+};
 export const field = (page, name) => page.locator(`[data-field="${name}"]`);
 
 // As a player reads it: the invisible marks that isolate a team name (U+2066-U+2069)
@@ -133,7 +155,7 @@ export async function runSeconds(page, seconds) {
 
 // How long a player takes to hand the phone over, or to see what a tap brought: longer
 // than the game waits, after a tap, before a control that came in its place takes taps.
-export const handOverMs = 450;
+export const handOverMs = 750;
 
 // A player looks at what the last tap brought before tapping again (the page's clock,
 // which stamps its events, moves on).
@@ -154,6 +176,20 @@ export async function startTurn(page) {
 export async function toGame(page) {
   await op(page, 'oyun').tap();
   await field(page, 'basla').waitFor();
+}
+
+// "Oyna", and over a kept game "Yeni oyun" too.
+export async function toNewGame(page) {
+  await op(page, 'oyun').tap();
+  await Promise.race([field(page, 'basla').waitFor(), field(page, 'yeni_oyun_sor').waitFor()]);
+  if (await shown(page, 'yeni_oyun_sor')) await op(page, 'yeniOyun').tap();
+  await field(page, 'basla').waitFor();
+}
+
+// Any control of the page (the ad's, a link) tapped as a player taps it: once armed.
+export async function tapArmed(page, locator) {
+  await untilArmed(page, locator);
+  await locator.tap();
 }
 
 export async function screenshot(page, name) {

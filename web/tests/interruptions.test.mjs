@@ -16,8 +16,24 @@ let site;
 before(async () => { site = await startSite(); });
 after(async () => { await site.close(); });
 
+const offer = (page) => field(page, 'kayitli_oyun');
+
+// The record of a kept game, and records this version cannot read, each of which is dropped.
 const keptKey = 'film-tahmin-kept-game';
-const offer = (page) => page.locator('[data-kept-game]');
+const readableKeptGame = 'kept game 3\nturnSeconds 240\npasses 2\nteamA kurt\nteamB aslan\ntarget 0\npointsA 1\npointsB 0\nturns 1\nfilm 17 1 12 0\n';
+const changed = (from, to) => readableKeptGame.replace(from, to);
+const unreadableKeptGames = [
+  { what: 'a later version', record: changed('kept game 3', 'kept game 4') },
+  { what: 'an older version', record: 'kept game 2\nturnSeconds 240\npasses 2\nteamA kurt\nteamB aslan\npointsA 1\npointsB 0\nturns 1\n' },
+  { what: 'an earlier version', record: JSON.stringify({ version: 1, turnSeconds: 240, passes: 2, teamA: 'kurt', teamB: 'aslan', pointsA: 1, pointsB: 0, turns: 1 }) },
+  { what: 'a score that is text', record: changed('pointsA 1', 'pointsA one') },
+  { what: 'a score out of range', record: changed('pointsB 0', `pointsB ${2 ** 31}`) },
+  { what: 'a score no game reaches', record: changed('pointsA 1', `pointsA ${2 ** 31 - 1}`) },
+  { what: 'a missing name', record: changed('teamB aslan\n', '') },
+  { what: 'a name too long', record: changed('teamB aslan', `teamB ${'x'.repeat(41)}`) },
+  { what: 'a turn the menu does not offer', record: changed('turnSeconds 240', 'turnSeconds 1') },
+  { what: 'cut short', record: readableKeptGame.slice(0, 30) },
+];
 
 // What a call or the lock button does to the page: hidden, then shown again. (A
 // headless page is never hidden by itself.)
@@ -64,6 +80,9 @@ test('a hidden page pauses a running turn, and changes nothing else', async () =
     await states[state](page);
     await setHidden(page, true);
     await runSeconds(page, 10);
+    // Paused as the page went, not as it came back: a call may last long, and the page
+    // may never come back at all.
+    assert.equal(await shown(page, 'pause'), expected.pause, `hidden ${state}: paused while hidden`);
     await setHidden(page, false);
     await runSeconds(page, 2);
     assert.deepEqual(await gameView(page), expected, `hidden ${state}`);
@@ -183,6 +202,7 @@ test('a reload after a point, or in the middle of a turn, offers the game back a
     { when: 'after a point', before: async () => {} },
     { when: 'mid-turn', before: async (page) => { await startTurn(page); await op(page, 'pas').tap(); await runSeconds(page, 20); } },
     { when: 'paused', before: async (page) => { await startTurn(page); await op(page, 'stop').tap(); } },
+    { when: 'after the main menu', before: async (page) => { await op(page, 'mainMenu').tap(); } },
   ];
   for (const { when, before: beforeReload } of cases) {
     const game = await openGame(site);
@@ -191,8 +211,9 @@ test('a reload after a point, or in the middle of a turn, offers the game back a
     await beforeReload(page);
     await reload(page);
     assert.equal(await offer(page).isVisible(), true, `${when}: the menu offers the game`);
+    assert.equal(await text(page, 'kayitli_ozet'), 'KURT 1 - 0 ASLAN · 4 dakika', `${when}: what it brings back`);
     if (when === 'after a point') await screenshot(page, 'menu-offers-kept-game');
-    await offer(page).tap();
+    await op(page, 'oyunaDon').tap();
     await field(page, 'basla').waitFor();
     assert.deepEqual(await scoreView(page), cameBack, when);
     await startTurn(page);
@@ -205,54 +226,75 @@ test('a reload after a point, or in the middle of a turn, offers the game back a
   }
 });
 
-test('"Oyna" starts a new game and the main menu ends the kept one', async () => {
-  const cases = [
-    {
-      how: 'Oyna',
-      leave: async (page) => {
-        await toGame(page);
-        assert.deepEqual([await text(page, 'Apuan'), await text(page, 'team_name')], ['A = 0', 'A'], 'a new game');
-        await op(page, 'mainMenu').tap();
-      },
-    },
-    { how: 'Ana Menü', leave: async (page) => { await offer(page).tap(); await op(page, 'mainMenu').tap(); } },
-  ];
-  for (const { how, leave } of cases) {
-    const game = await openGame(site);
-    const { page } = game;
-    await gameAfterAPoint(page);
-    await reload(page);
-    await leave(page);
-    assert.equal(await offer(page).isVisible(), false, `${how}: nothing offered on the menu`);
-    await reload(page);
-    assert.equal(await offer(page).isVisible(), false, `${how}: nor after a reload`);
-    assert.equal(await page.evaluate((key) => sessionStorage.getItem(key), keptKey), null);
-    await game.close();
-  }
+test('a reload in the first turn keeps the game with its settings', async () => {
+  const game = await openGame(site);
+  const { page } = game;
+  await saveSettings(page, { time: 2, passes: 2, a: 'kurt', b: 'aslan' });
+  await toGame(page);
+  await startTurn(page);
+  await reload(page);
+  assert.equal(await text(page, 'kayitli_ozet'), 'KURT 0 - 0 ASLAN · 4 dakika');
+  await op(page, 'oyunaDon').tap();
+  await field(page, 'basla').waitFor();
+  await startTurn(page);
+  assert.deepEqual([await text(page, 'team_name'), await text(page, 'time_text'), await text(page, 'pas_isim')],
+    ['KURT', '239', 'PAS HAKKI = 2']);
+  await game.close();
+});
+
+test('"Ana Menü" keeps the game, and "Oyna" asks before it drops it', async () => {
+  const game = await openGame(site);
+  const { page } = game;
+  await gameAfterAPoint(page);
+  await op(page, 'mainMenu').tap();
+  assert.equal(await offer(page).isVisible(), true, 'offered at once');
+  await op(page, 'oyun').tap();
+  assert.equal(await shown(page, 'yeni_oyun_sor'), true, 'Oyna asks');
+  assert.equal(await text(page, 'yeni_oyun_soru'), 'KURT 1 - 0 ASLAN silinsin mi?');
+  await screenshot(page, 'menu-asks-before-a-new-game');
+  await op(page, 'vazgec').tap();
+  assert.equal(await shown(page, 'yeni_oyun_sor'), false);
+  await reload(page);
+  assert.equal(await text(page, 'kayitli_ozet'), 'KURT 1 - 0 ASLAN · 4 dakika', 'Vazgeç kept it');
+  await op(page, 'oyun').tap();
+  await op(page, 'yeniOyun').tap();
+  await field(page, 'basla').waitFor();
+  assert.deepEqual([await text(page, 'Apuan'), await text(page, 'team_name')], ['A = 0', 'A'], 'a new game');
+  await reload(page);
+  assert.equal(await text(page, 'kayitli_ozet'), 'A 0 - 0 B · 3 dakika', 'the new game is kept, the old one gone for good');
+  await game.close();
 });
 
 test('a kept game this version cannot read is dropped, never misread', async () => {
-  const good = { version: 1, turnSeconds: 240, passes: 2, teamA: 'kurt', teamB: 'aslan', pointsA: 1, pointsB: 0, turns: 1 };
-  const cases = [
-    { what: 'a later version', record: JSON.stringify({ ...good, version: 2 }) },
-    { what: 'no version', record: JSON.stringify({ ...good, version: undefined }) },
-    { what: 'a score that is text', record: JSON.stringify({ ...good, pointsA: '1' }) },
-    { what: 'a score out of range', record: JSON.stringify({ ...good, pointsB: 2 ** 31 }) },
-    { what: 'a missing name', record: JSON.stringify({ ...good, teamB: undefined }) },
-    { what: 'not JSON', record: '{"version":1,' },
-    { what: 'not an object', record: '1' },
-  ];
   const game = await openGame(site);
   const { page } = game;
-  await page.evaluate(([key, record]) => sessionStorage.setItem(key, record), [keptKey, JSON.stringify(good)]);
+  await page.evaluate(([key, record]) => sessionStorage.setItem(key, record), [keptKey, readableKeptGame]);
   await reload(page);
   assert.equal(await offer(page).isVisible(), true, 'a record of this version is offered');
-  for (const { what, record } of cases) {
+  for (const { what, record } of unreadableKeptGames) {
     await page.evaluate(([key, value]) => sessionStorage.setItem(key, value), [keptKey, record]);
     await reload(page);
     assert.equal(await offer(page).isVisible(), false, `${what}: not offered`);
     assert.equal(await page.evaluate((key) => sessionStorage.getItem(key), keptKey), null, `${what}: dropped`);
   }
+  await game.close();
+});
+
+test('a kept game that never finished coming back is dropped, reported once, and not offered again', async () => {
+  const game = await openGame(site);
+  const { page } = game;
+  // The page stopped as it put the game back (it ran out of memory, say).
+  await page.evaluate(([key, record]) => {
+    sessionStorage.setItem(key, record);
+    sessionStorage.setItem('film-tahmin-putting-back', '1');
+  }, [keptKey, readableKeptGame]);
+  await reload(page);
+  assert.equal(await offer(page).isVisible(), false);
+  assert.deepEqual(game.errors.splice(0), [
+    'console: Film Tahmin: screen "menu": the kept game never finished being put back (the page stopped, or an exception cut it short); it was dropped',
+  ]);
+  await reload(page);
+  assert.equal(await offer(page).isVisible(), false);
   await game.close();
 });
 
@@ -268,7 +310,7 @@ test('a second tab has no kept game of its own, and neither tab changes the othe
   await saveSettings(second, { time: 4, passes: 0, a: 'ayı', b: 'kartal' });
   // The first tab reloads: its menu writes the defaults, its game is offered back.
   await reload(page);
-  await offer(page).tap();
+  await op(page, 'oyunaDon').tap();
   await field(page, 'basla').waitFor();
   assert.deepEqual(await scoreView(page), cameBack, 'the first tab\'s game');
   await toGame(second);
@@ -278,6 +320,26 @@ test('a second tab has no kept game of its own, and neither tab changes the othe
   await startTurn(page);
   assert.equal(await text(page, 'time_text'), '239', 'and the first with the kept ones');
   await game.close();
+});
+
+test('after a reload, a back on the menu is the platform\'s, and in the game offered back the game\'s', async () => {
+  for (const inGame of [false, true]) {
+    const game = await openGame(site, fromAnotherPage);
+    const { page } = game;
+    await gameAfterAPoint(page);
+    await startTurn(page);
+    await reload(page);
+    if (inGame) {
+      await op(page, 'oyunaDon').tap();
+      await field(page, 'basla').waitFor();
+      await startTurn(page);
+    }
+    await page.goBack({ waitUntil: 'commit' });
+    await sleep(200);
+    assert.equal(onGamePage(page), inGame, inGame ? 'the game stays' : 'the menu\'s back leaves');
+    if (inGame) assert.equal(await shown(page, 'pause'), true, 'the back paused the turn');
+    await game.close();
+  }
 });
 
 test('the phone turned sideways mid-turn keeps the turn running', async () => {

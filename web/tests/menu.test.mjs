@@ -5,7 +5,7 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
   field, look, op, openGame, repoRoot, runSeconds, screenshot, shown, startSite, startTurn, storage,
-  text, toGame,
+  text, toGame, toNewGame,
 } from './harness.mjs';
 
 let site;
@@ -39,6 +39,7 @@ test('saved settings reach the game and are gone after a return to the menu', as
   await op(page, 'ayar').tap();
   assert.equal(await shown(page, 'ayarlar'), true);
   assert.equal(await shown(page, 'butonlar'), false);
+  await look(page);
   assert.deepEqual(await field(page, 'dropdown').locator('option').allTextContents(),
     ['3 dakika', '3,5 dakika', '4 dakika', '4,5 dakika', '5 dakika', '5,5 dakika', '6 dakika']);
   assert.deepEqual(await field(page, 'dropdown2').locator('option').allTextContents(),
@@ -64,7 +65,7 @@ test('saved settings reach the game and are gone after a return to the menu', as
   await op(page, 'mainMenu').tap();
   await op(page, 'oyun').waitFor();
   assert.deepEqual(await storage(page), defaults);
-  await toGame(page);
+  await toNewGame(page);
   assert.equal(await text(page, 'team_name'), 'A');
   await startTurn(page);
   assert.equal(await text(page, 'time_text'), '179');

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import {
-  closeAdIfShown, field, op, openGame, screenshot, startSite, startTurn, toGame,
+  closeAdIfShown, field, op, openGame, screenshot, startSite, startTurn, toNewGame,
 } from './harness.mjs';
 
 let site;
@@ -61,6 +61,11 @@ async function inLanes(cases, playCase, lanes = 4) {
   return wrong;
 }
 
+// A name takes its first 40 characters, as a player counts them.
+const firstCharacters = (text, count) => [...new Intl.Segmenter('tr', { granularity: 'grapheme' }).segment(text)]
+  .slice(0, count).map(({ segment }) => segment).join('');
+const mostCharacters = 40;
+
 // Typed, kept (a lone surrogate is U+FFFD, every other string is kept as it is).
 const roundTrips = [
   ['a\uD800b', 'a\uFFFDb'],
@@ -79,7 +84,7 @@ const roundTrips = [
   ['a\u0000b', 'a\u0000b'],
 ];
 
-test('names are kept as typed and shown upper-cased, a lone surrogate as U+FFFD', async () => {
+test('names are kept as typed, up to their 40th character, and shown upper-cased, a lone surrogate as U+FFFD', async () => {
   const wrong = await inLanes(roundTrips, async (page, [typed, kept]) => {
     const faults = [];
     const expect = (actual, expected, what) => {
@@ -87,12 +92,12 @@ test('names are kept as typed and shown upper-cased, a lone surrogate as U+FFFD'
     };
     const label = JSON.stringify(typed);
     await typeNames(page, typed, `${typed} ${typed}`);
+    const keptTwice = firstCharacters(`${kept} ${kept}`, mostCharacters);
     expect(await stored(page, 'atakimi'), kept, `stored ${label}`);
-    expect(await stored(page, 'btakimi'), `${kept} ${kept}`, `stored twice ${label}`);
-    await toGame(page);
-    const upper = kept.toLocaleUpperCase('tr-TR');
-    expect(visible(await shownText(page, 'team_name')), upper, `shown ${label}`);
-    expect(visible(await shownText(page, 'Bpuan')), `${upper} ${upper} = 0`, `score line ${label}`);
+    expect(await stored(page, 'btakimi'), keptTwice, `stored twice ${label}`);
+    await toNewGame(page);
+    expect(visible(await shownText(page, 'team_name')), kept.toLocaleUpperCase('tr-TR'), `shown ${label}`);
+    expect(visible(await shownText(page, 'Bpuan')), `${keptTwice.toLocaleUpperCase('tr-TR')} = 0`, `score line ${label}`);
     await op(page, 'mainMenu').tap();
     await op(page, 'ayar').waitFor();
     return faults;
@@ -154,7 +159,7 @@ test('no name changes how the rest of its line reads: "=" then the tens then the
     const faults = [];
     await typeNames(page, name, name);
     if (await stored(page, 'atakimi') !== name) faults.push(`${what}: not stored as typed`);
-    await toGame(page);
+    await toNewGame(page);
     for (let round = 0; round < 10; round += 1) {
       for (let team = 0; team < 2; team += 1) {
         await startTurn(page);
@@ -176,4 +181,25 @@ test('no name changes how the rest of its line reads: "=" then the tens then the
     return faults;
   });
   assert.deepEqual(wrong, []);
+});
+
+// A browser without Intl.Segmenter counts code points instead: a pair of surrogates is
+// one, a lone one is one, and a cut never splits a pair.
+test('without Intl.Segmenter a name takes its first 40 code points, never half of a pair', async () => {
+  const game = await openGame(site, { beforeLoad: (page) => page.addInitScript(() => { delete Intl.Segmenter; }) });
+  const { page } = game;
+  const cases = [
+    ['😀'.repeat(41), '😀'.repeat(40)],
+    ['e\u0301'.repeat(21), 'e\u0301'.repeat(20)],
+    [`${'a'.repeat(39)}😀😀`, `${'a'.repeat(39)}😀`],
+    [`\uD800${'b'.repeat(40)}`, `\uFFFD${'b'.repeat(39)}`],
+  ];
+  const wrong = [];
+  for (const [typed, kept] of cases) {
+    await typeNames(page, typed, 'B');
+    const count = await page.locator('#atakimi-count').textContent();
+    if (await stored(page, 'atakimi') !== kept || count !== '40/40') wrong.push(`${JSON.stringify(typed)}: ${count}`);
+  }
+  assert.deepEqual(wrong, []);
+  await game.close();
 });

@@ -7,9 +7,10 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, beforeEach, test } from 'node:test';
+import { setTimeout as sleep } from 'node:timers/promises';
 import { buildServiceWorker } from '../tools/build-service-worker.mjs';
 import { revisionPage } from '../tools/revision-page.mjs';
-import { distDir, field, openGame, runSeconds, startSite, startTurn, text, toGame } from './harness.mjs';
+import { distDir, field, openGame, runSeconds, startSite, startTurn, text, toGame, toNewGame } from './harness.mjs';
 
 // A copy of the build that a test may change and deploy again, its requests recorded.
 let root;
@@ -69,11 +70,47 @@ test('once visited, every address of the page opens the game offline', async () 
   await context.setOffline(true);
   for (const address of ['', 'index.html', '?from=homescreen', 'index.html?from=link#top']) {
     await page.goto(new URL(address, site.url).href);
-    await toGame(page);
+    await toNewGame(page);
     await startTurn(page);
     assert.equal(await text(page, 'time_text'), '179', `the game runs at /${address}`);
   }
   await game.close();
+});
+
+// A first visit asks the worker to serve it once the game is stored; the worker takes
+// over a page of the build it holds (by the page's module, where the films' titles
+// are), never one of another: that page's pictures would be another build's.
+test('a first visit is taken over by a worker of its own build only', async () => {
+  const cases = [['its own build', null, true], ['a build with another module', 'charades.wasm', false]];
+  for (const [what, changed, takenOver] of cases) {
+    const ownRoot = fs.mkdtempSync(path.join(os.tmpdir(), 'film-tahmin-site-'));
+    fs.cpSync(distDir, ownRoot, { recursive: true });
+    // The worker's script waits until the site has its next build, if any.
+    let release;
+    const deployed = new Promise((resolve) => { release = resolve; });
+    const ownSite = await startSite({
+      root: ownRoot,
+      intercept: (request, response) => {
+        if (!request.url.startsWith('/sw.js') || request.released) return false;
+        request.released = true;
+        deployed.then(() => ownSite.server.emit('request', request, response));
+        return true;
+      },
+    });
+    const game = await openGame(ownSite, { ...offlineOptions, realClock: true });
+    if (changed) {
+      fs.appendFileSync(path.join(ownRoot, changed), 'another build');
+      revisionPage(ownRoot);
+      await buildServiceWorker(ownRoot);
+    }
+    release();
+    await game.page.evaluate(() => navigator.serviceWorker.ready);
+    await sleep(1000);
+    assert.equal(await game.page.evaluate(() => navigator.serviceWorker.controller !== null), takenOver, what);
+    await game.close();
+    await ownSite.close();
+    fs.rmSync(ownRoot, { recursive: true, force: true });
+  }
 });
 
 test('an update that changes one file fetches only that file and the page that names it', async () => {

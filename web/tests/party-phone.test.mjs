@@ -6,539 +6,21 @@
 // the page.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { setTimeout as sleep } from 'node:timers/promises';
 import {
-  adOverlay, field, handOverMs, look, op, openGame, playUntilAd, runSeconds, saveSettings, shown, startSite,
-  startTurn, text, toGame,
+  adOverlay, field, handOverMs, look, op, runSeconds, saveSettings, shown, startSite, startTurn, text, toGame,
 } from './harness.mjs';
-import { handOverParts as handOverNeeds, reachedAtCentre, turnParts as turnNeeds } from './scenario/probes.mjs';
+import {
+  assertLayout, assertNoScroll, everyState, openAt, sizes, teamBToTheAd,
+} from './party-states.mjs';
 
 let site;
 before(async () => { site = await startSite(); });
 after(async () => { await site.close(); });
 
-const sizes = [
-  { name: 'tiny phone', width: 240, height: 320 },
-  { name: 'small phone', width: 320, height: 568 },
-  { name: 'phone', width: 360, height: 740 },
-  { name: 'tall phone', width: 390, height: 844 },
-  { name: 'phone sideways', width: 640, height: 360 },
-  { name: 'small phone sideways', width: 667, height: 375 },
-  { name: 'tall phone sideways', width: 844, height: 390 },
-  { name: 'tiny phone sideways', width: 568, height: 320 },
-  { name: 'tablet', width: 768, height: 1024 },
-  { name: 'phone at 200 %', width: 195, height: 422, zoomed: true },
-  { name: 'phone sideways at 200 %', width: 422, height: 195, zoomed: true },
-];
-const teams = { a: 'istanbul kurtları', b: 'çılgın gölgeler ve öğretmenler takımı' };
-const shownTeams = { a: 'İSTANBUL KURTLARI', b: 'ÇILGIN GÖLGELER VE ÖĞRETMENLER TAKIMI' };
-
-async function openAt(size, options = {}) {
-  const game = await openGame(site, {
-    ...options,
-    contextOptions: { viewport: { width: size.width, height: size.height }, deviceScaleFactor: 1 },
-  });
-  if (!options.withoutFont) await fontArrived(game.page);
-  return game;
-}
-
-// The web font comes after the menu is usable: the layouts are checked in the font the
-// party sees from then on (and the menu's, in a test of its own, before it).
-async function fontArrived(page) {
-  for (let poll = 0; poll < 200; poll += 1) {
-    const faces = await page.evaluate(() => [...document.fonts].filter((face) => face.family.includes('Nunito')).map((face) => face.status));
-    if (faces.includes('loaded') && !faces.includes('loading')) return;
-    await sleep(25);
-  }
-  assert.fail('the web font arrived');
-}
-
-// Whether the page scrolls, by how much each way.
-const pageScroll = (page) => page.evaluate(() => ({
-  down: document.scrollingElement.scrollHeight - innerHeight,
-  across: document.scrollingElement.scrollWidth - innerWidth,
-}));
-
-async function assertNoScroll(page, where) {
-  assert.deepEqual(await pageScroll(page), { down: 0, across: 0 }, `${where}: the page does not scroll`);
-}
-
-async function assertReached(page, selectors, where) {
-  const result = await page.evaluate(reachedAtCentre, selectors);
-  const expected = Object.fromEntries(selectors.map((selector) => [selector, 'reached']));
-  assert.deepEqual(result, expected, `${where}: each part on screen and uncovered`);
-}
-
-// Everything a player meets on top, as parts: each control and field, each text, each
-// picture. A control lies wholly on screen (once the box it scrolls in is scrolled to
-// it) and a finger at its centre reaches it, as one does a text or picture at the
-// centre of what shows of it; no part overlaps another (a text by the middle of its
-// lines, where its letters are); a text that cuts itself off (a clamped name) keeps its
-// ellipsis inside its box; a list shows its whole choice. What a dialog covering the
-// screen hides (the pause, the ad) is not met. `flash`: the point's flash counts where it
-// would show, seen at that moment or not.
-function layoutFaults({ flash = false } = {}) {
-  const faults = [];
-  const controlKinds = 'button, a, input, select';
-  const flashElement = document.querySelector('[data-screen]:not([hidden]) [data-point-flash]');
-  const nameOf = (element) => {
-    if (!element) return 'nothing';
-    if (element.hasAttribute('data-point-flash')) return 'the point';
-    const key = element.dataset?.op ?? element.dataset?.field ?? element.dataset?.ad;
-    if (key) return key;
-    const words = element.textContent.replace(/[\u2066-\u2069]/g, '').trim().replace(/\s+/g, ' ').slice(0, 24);
-    return words ? `"${words}"` : `${element.tagName.toLowerCase()}.${element.classList[0] ?? ''}`;
-  };
-  const covering = [...document.querySelectorAll('[data-modal]')].some((dialog) => {
-    const box = dialog.getBoundingClientRect();
-    return dialog.checkVisibility() && box.width * box.height >= 0.95 * innerWidth * innerHeight;
-  });
-  const met = (element) => (element === flashElement && flash
-    ? element.checkVisibility()
-    : element.checkVisibility({ opacityProperty: true, visibilityProperty: true }))
-    && !(covering && element.closest('[inert]'));
-  const clips = (element) => getComputedStyle(element).overflowX !== 'visible' || getComputedStyle(element).overflowY !== 'visible';
-  const clipped = (element, rect, self) => {
-    let [left, top, right, bottom] = [rect.left, rect.top, rect.right, rect.bottom];
-    for (let up = self ? element : element.parentElement; up; up = up.parentElement) {
-      if (!clips(up)) continue;
-      const clip = up.getBoundingClientRect();
-      [left, top, right, bottom] = [Math.max(left, clip.left), Math.max(top, clip.top), Math.min(right, clip.right), Math.min(bottom, clip.bottom)];
-    }
-    return { left, top, right, bottom };
-  };
-  const shows = (rect) => rect.right - rect.left >= 2 && rect.bottom - rect.top >= 2;
-  // A text's lines, each cut to the middle 80 % of its em box; content drawn by ::before
-  // (the clock's "Hazır?") by the element's box.
-  const linesOf = (element) => {
-    const size = parseFloat(getComputedStyle(element).fontSize);
-    const lines = [];
-    for (const node of element.childNodes) {
-      if (node.nodeType !== Node.TEXT_NODE || !node.textContent.replace(/[\u2066-\u2069]/g, '').trim()) continue;
-      const range = document.createRange();
-      range.selectNodeContents(node);
-      for (const rect of range.getClientRects()) {
-        const middle = (rect.top + rect.bottom) / 2;
-        lines.push({ left: rect.left, right: rect.right, top: middle - 0.4 * size, bottom: middle + 0.4 * size });
-      }
-    }
-    const before = getComputedStyle(element, '::before').content;
-    if (!lines.length && !element.children.length && before !== 'none' && before !== 'normal') lines.push(element.getBoundingClientRect());
-    return lines;
-  };
-
-  const parts = [];
-  for (const element of document.body.querySelectorAll('*')) {
-    if (element.closest('svg, option, audio, script') || !met(element)) continue;
-    const control = element.matches(controlKinds);
-    if (!control && element.parentElement.closest(controlKinds)) continue;
-    const box = element.getBoundingClientRect();
-    const rects = control || element.tagName === 'IMG' ? [box] : linesOf(element);
-    if (shows(box) && rects.some(shows)) parts.push({ element, control, rects });
-  }
-
-  // Overlaps, as the screen is now.
-  for (let i = 0; i < parts.length; i += 1) {
-    for (let j = i + 1; j < parts.length; j += 1) {
-      const [a, b] = [parts[i], parts[j]];
-      if (a.element.contains(b.element) || b.element.contains(a.element)) continue;
-      const seenA = a.rects.map((rect) => clipped(a.element, rect, !a.control)).filter(shows);
-      const seenB = b.rects.map((rect) => clipped(b.element, rect, !b.control)).filter(shows);
-      const overlap = seenA.some((r) => seenB.some((s) =>
-        Math.min(r.right, s.right) - Math.max(r.left, s.left) > 1 && Math.min(r.bottom, s.bottom) - Math.max(r.top, s.top) > 1));
-      if (overlap) faults.push(`${nameOf(a.element)} overlaps ${nameOf(b.element)}`);
-    }
-  }
-
-  // Each part reached, scrolled to where it scrolls; the scroll put back after.
-  const scrolled = [...document.querySelectorAll('*')].filter((element) => element.scrollTop || element.scrollLeft)
-    .map((element) => [element, element.scrollTop, element.scrollLeft]);
-  for (const { element, control } of parts) {
-    if (element === flashElement || element.closest('[inert]') || getComputedStyle(element).pointerEvents === 'none') continue;
-    element.scrollIntoView({ block: 'nearest', inline: 'nearest' });
-    const box = element.getBoundingClientRect();
-    const rects = control || element.tagName === 'IMG' ? [box] : linesOf(element);
-    const seenRects = rects.map((rect) => clipped(element, rect, !control)).filter(shows);
-    if (control) {
-      const seen = seenRects[0];
-      const inside = seen && box.left >= -0.5 && box.top >= -0.5 && box.right <= innerWidth + 0.5 && box.bottom <= innerHeight + 0.5
-        && seen.left <= box.left + 0.5 && seen.top <= box.top + 0.5 && seen.right >= box.right - 0.5 && seen.bottom >= box.bottom - 0.5;
-      if (!inside) {
-        faults.push(`${nameOf(element)} is not wholly on screen`);
-        continue;
-      }
-    }
-    const at = seenRects[Math.floor(seenRects.length / 2)];
-    if (!at) continue;
-    const [x, y] = [Math.max(0, Math.min(innerWidth - 1, (at.left + at.right) / 2)), Math.max(0, Math.min(innerHeight - 1, (at.top + at.bottom) / 2))];
-    const hit = document.elementFromPoint(x, y);
-    if (!hit || !(element === hit || element.contains(hit))) faults.push(`${nameOf(element)} is covered by ${nameOf(hit)}`);
-  }
-  for (const element of document.querySelectorAll('*')) {
-    if (element.scrollTop || element.scrollLeft) [element.scrollTop, element.scrollLeft] = [0, 0];
-  }
-  for (const [element, top, left] of scrolled) [element.scrollTop, element.scrollLeft] = [top, left];
-
-  // Texts cut at their side (what runs past the content box shows in the end padding, and
-  // no further), lists' choices cut under their arrow.
-  for (const { element, control } of parts) {
-    const past = element.scrollWidth - element.clientWidth;
-    if (!control && clips(element) && past > parseFloat(getComputedStyle(element).paddingInlineEnd) + 1) {
-      faults.push(`${nameOf(element)} runs out of its box at the side (${element.scrollWidth} px in ${element.clientWidth} px)`);
-    }
-    if (element.tagName === 'SELECT') {
-      const style = getComputedStyle(element);
-      const context = document.createElement('canvas').getContext('2d');
-      context.font = `${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
-      const choice = element.selectedOptions[0]?.textContent ?? '';
-      const width = context.measureText(choice).width;
-      const room = element.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
-      if (width > room + 0.5) faults.push(`${nameOf(element)} shows "${choice}" (${Math.ceil(width)} px) in ${Math.floor(room)} px`);
-    }
-  }
-  return faults;
-}
-
-async function assertLayout(page, where, options) {
-  assert.deepEqual(await page.evaluate(layoutFaults, options), [], `${where}: every part on screen, reached, overlapping nothing`);
-}
-
-// The about text shows four lines or more (the rest scrolls).
-async function assertAboutReadable(page, where) {
-  const { shown, line } = await page.locator('[data-field="hakkinda"] .about-text').evaluate((text) => {
-    const box = text.getBoundingClientRect();
-    const card = text.parentElement.getBoundingClientRect();
-    return {
-      shown: Math.min(box.bottom, card.bottom, innerHeight) - Math.max(box.top, card.top, 0),
-      line: parseFloat(getComputedStyle(text).lineHeight),
-    };
-  });
-  assert.ok(shown >= 4 * line, `${where}: ${(shown / line).toFixed(1)} lines of the text show`);
-}
-
-// A name longer than its lines has most of the screen's width.
-async function assertNameHasRoom(page, where) {
-  const { cut, width, room } = await page.evaluate(() => {
-    const screen = document.querySelector('[data-screen="oyun"]');
-    const name = screen.querySelector('[data-field="team_name"]');
-    const style = getComputedStyle(screen);
-    return {
-      cut: name.scrollHeight > name.clientHeight + 1,
-      width: name.getBoundingClientRect().width,
-      room: screen.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight),
-    };
-  });
-  if (cut) assert.ok(width >= (2 / 3) * room, `${where}: the cut name has ${Math.round(width)} px of the screen's ${Math.round(room)} px`);
-}
-
-// The point's flash on one line, unless its room is narrower than that line.
-async function assertFlashOnOneLine(page, where) {
-  const { lines, width, room } = await page.locator('[data-screen="oyun"] [data-point-flash]').evaluate((flash) => {
-    const range = document.createRange();
-    range.selectNodeContents(flash);
-    const holder = flash.parentElement;
-    const style = getComputedStyle(holder);
-    return {
-      lines: new Set([...range.getClientRects()].map((rect) => Math.round(rect.top))).size,
-      width: flash.getBoundingClientRect().width,
-      room: holder.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight),
-    };
-  });
-  assert.ok(lines === 1 || width >= room - 1, `${where}: the point on ${lines} lines, ${Math.round(width)} px wide in ${Math.round(room)} px`);
-}
-
-// The creative's picture large enough to make out.
-async function assertAdPicture(page, where) {
-  const box = await page.locator('[data-ad="image"]').boundingBox();
-  assert.ok(box.width >= 64 && box.height >= 64, `${where}: the picture ${Math.round(box.width)}x${Math.round(box.height)} px`);
-}
-
-// Every visible text on top at its place: its box (the glyphs' lines), its colour with
-// the opacity it is painted with, and whether it is large (WCAG: 24 px, or 18.66 px bold).
-function visibleTexts() {
-  const texts = [];
-  const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
-  const seen = new Set();
-  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
-    const element = node.parentElement;
-    if (!node.textContent.trim() || seen.has(element) || !element.checkVisibility({ opacityProperty: true, visibilityProperty: true })) continue;
-    seen.add(element);
-    const range = document.createRange();
-    range.selectNodeContents(element);
-    const box = range.getBoundingClientRect();
-    let [left, top, right, bottom] = [Math.max(0, box.left), Math.max(0, box.top), Math.min(innerWidth, box.right), Math.min(innerHeight, box.bottom)];
-    for (let up = element; up; up = up.parentElement) {  // what a clamped or scrolling box shows of it
-      if (getComputedStyle(up).overflowY === 'visible') continue;
-      const clip = up.getBoundingClientRect();
-      [left, top, right, bottom] = [Math.max(left, clip.left), Math.max(top, clip.top), Math.min(right, clip.right), Math.min(bottom, clip.bottom)];
-    }
-    if (right - left < 2 || bottom - top < 2) continue;
-    const hit = document.elementFromPoint((left + right) / 2, (top + bottom) / 2);
-    if (!hit || !(element.contains(hit) || hit.contains(element))) continue;  // under something else
-    const style = getComputedStyle(element);
-    const [r, g, b, a = 1] = style.color.match(/[\d.]+/g).map(Number);
-    let opacity = a;
-    for (let up = element; up; up = up.parentElement) opacity *= Number(getComputedStyle(up).opacity);
-    const size = parseFloat(style.fontSize);
-    const weight = Number(style.fontWeight);
-    texts.push({
-      text: element.textContent.trim().slice(0, 40), box: { left, top, right, bottom },
-      color: [r, g, b], opacity, large: size >= 24 || (size >= 18.66 && weight >= 700),
-    });
-  }
-  return texts;
-}
-
-const hideText = '*, *::before, *::after { color: transparent !important; -webkit-text-fill-color: transparent !important; '
-  + 'text-shadow: none !important; caret-color: transparent !important; text-decoration-color: transparent !important; }';
-
-// In a blank page: each text's lowest contrast against the pixels painted behind it (the
-// page's screenshot with its texts made transparent), leaving out the 3 % of the pixels
-// it contrasts least with (the edges of a rounded box, anti-aliasing).
-async function contrastOf(scratch, png, texts) {
-  return scratch.evaluate(async ({ base64, texts }) => {
-    const blob = await (await fetch(`data:image/png;base64,${base64}`)).blob();
-    const bitmap = await createImageBitmap(blob);
-    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-    const context = canvas.getContext('2d');
-    context.drawImage(bitmap, 0, 0);
-    const luminance = ([r, g, b]) => {
-      const linear = (c) => { const s = c / 255; return s <= 0.03928 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4; };
-      return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
-    };
-    return texts.map((item) => {
-      const { left, top, right, bottom } = item.box;
-      const data = context.getImageData(Math.floor(left), Math.floor(top),
-        Math.max(1, Math.floor(right - left)), Math.max(1, Math.floor(bottom - top))).data;
-      const ratios = [];
-      for (let i = 0; i < data.length; i += 4 * 3) {
-        const background = [data[i], data[i + 1], data[i + 2]];
-        const painted = item.color.map((c, k) => c * item.opacity + background[k] * (1 - item.opacity));
-        const [light, dark] = [luminance(painted), luminance(background)].sort((x, y) => y - x);
-        ratios.push((light + 0.05) / (dark + 0.05));
-      }
-      ratios.sort((x, y) => x - y);
-      return { ...item, ratio: ratios[Math.floor(ratios.length * 0.03)] };
-    });
-  }, { base64: png.toString('base64'), texts });
-}
-
-async function assertContrast(page, scratch, where) {
-  const texts = await page.evaluate(visibleTexts);
-  assert.ok(texts.length > 0, `${where}: texts to measure`);
-  // A constructed sheet: the page's policy takes no inline style.
-  await page.evaluate((css) => {
-    const sheet = new CSSStyleSheet();
-    sheet.replaceSync(css);
-    document.adoptedStyleSheets = [sheet];
-  }, hideText);
-  const png = await page.screenshot({ animations: 'disabled' });
-  await page.evaluate(() => { document.adoptedStyleSheets = []; });
-  const low = (await contrastOf(scratch, png, texts))
-    .filter((item) => item.ratio < (item.large ? 3 : 4.5))
-    .map((item) => `"${item.text}" ${item.ratio.toFixed(2)}:1${item.large ? ' (large)' : ''}`);
-  assert.deepEqual(low, [], `${where}: every text contrasts enough with what is behind it`);
-}
-
-// The clock on one line, its digits all inside its box.
-async function assertClockOnOneLine(page, where) {
-  const clock = await field(page, 'time_text').evaluate((element) => {
-    const range = document.createRange();
-    range.selectNodeContents(element);
-    return { lines: range.getClientRects().length, overflows: element.scrollWidth > element.clientWidth + 1, text: element.textContent };
-  });
-  assert.equal(clock.lines <= 1 && !clock.overflows, true, `${where}: the clock "${clock.text}" on one line, within its box`);
-}
-
-// Between turns: the team on turn is the largest text, under its "SIRA".
-async function assertHandOver(page, where) {
-  const { team, largestOther, caption } = await page.evaluate(() => {
-    const screen = document.querySelector('[data-screen="oyun"]');
-    const size = (element) => parseFloat(getComputedStyle(element).fontSize);
-    const teamLabel = screen.querySelector('[data-field="team_name"]');
-    const others = [...screen.querySelectorAll('p, h2, button, span')]
-      .filter((element) => element !== teamLabel && element.checkVisibility() && element.textContent.trim());
-    const clock = screen.querySelector('[data-field="time_text"]');
-    return {
-      team: size(teamLabel),
-      largestOther: Math.max(...others.map(size), size(clock)),
-      caption: screen.querySelector('.caption').checkVisibility(),
-    };
-  });
-  assert.ok(team > largestOther, `${where}: the team's name (${team} px) is larger than any other text (${largestOther} px)`);
-  assert.equal(caption, true, `${where}: "SIRA" is shown`);
-}
-
-// Upright, side by side; sideways, one above the other with room between.
-async function assertAnswersApart(page, where) {
-  const [pass, correct] = await Promise.all(['pas', 'dogru'].map((name) => op(page, name).boundingBox()));
-  const apart = Math.max(correct.y - (pass.y + pass.height), correct.x - (pass.x + pass.width));
-  assert.ok(apart >= 12, `${where}: Pas and Doğru ${apart} px apart`);
-}
-
-// The turn's film as the longest title of the list: the most its lines take.
-const longestTitle = 'Celal Tan ve Ailesinin Aşırı Acıklı Hikayesi';
-const showLongestTitle = (page) => field(page, 'film_isim').evaluate((label, title) => { label.textContent = title; }, longestTitle);
-
-const passLook = (page) => op(page, 'pas').evaluate((element) => ({
-  spent: element.getAttribute('aria-disabled'),
-  background: getComputedStyle(element).backgroundColor,
-  described: document.getElementById(element.getAttribute('aria-describedby'))?.textContent,
-}));
-
-// With team B on turn between turns: its point may bring up the interstitial; if not,
-// rounds are played until one does.
-// Team B on turn; `answerB` is how its player taps "Doğru".
-async function teamBToTheAd(page, answerB = (at) => op(at, 'dogru').tap()) {
-  await startTurn(page);
-  await look(page);
-  await answerB(page);
-  await page.clock.runFor(handOverMs);
-  if (!await adOverlay(page).isVisible()) assert.equal(await playUntilAd(page, 5, { answerB }), true, 'the test ad shows');
-}
-
-// What a player meets in every state, at one size; a few sizes at a time.
+// A few sizes at a time.
 describe('every state at every size', { concurrency: 4 }, () => {
   for (const size of sizes) {
-    test(`${size.name} (${size.width}x${size.height}): every state fits, reads and covers nothing a turn needs`, async () => {
-      const game = await openAt(size);
-      const { page } = game;
-      const scratch = await game.context.newPage();
-      const where = (state) => `${size.width}x${size.height} ${state}`;
-
-      await assertNoScroll(page, where('menu'));
-      await assertLayout(page, where('menu'));
-      await assertContrast(page, scratch, where('menu'));
-      await op(page, 'bilgi').tap();
-      await assertNoScroll(page, where('about'));
-      await assertLayout(page, where('about'));
-      await assertAboutReadable(page, where('about'));
-      assert.equal(await op(page, 'ana_menu').evaluate((button) => {
-        const box = button.getBoundingClientRect();
-        return box.bottom <= innerHeight && box.top >= 0;
-      }), true, `${where('about')}: "Geri" on screen`);
-      await assertContrast(page, scratch, where('about'));
-      await look(page);
-      await op(page, 'ana_menu').tap();
-      await look(page);
-      await saveSettings(page, { passes: 1, ...teams });
-      await look(page);
-      await op(page, 'ayar').tap();
-      await assertNoScroll(page, where('settings'));
-      await assertLayout(page, where('settings'));
-      await field(page, 'btakimi').focus();
-      await assertLayout(page, where('settings, B field focused'));
-      assert.equal(await op(page, 'kaydet').evaluate((button) => {
-        const box = button.getBoundingClientRect();
-        return box.bottom <= innerHeight && box.top >= 0;
-      }), true, `${where('settings')}: "Kaydet" on screen`);
-      await look(page);
-      await op(page, 'kaydet').tap();
-
-      await look(page);
-      await toGame(page);
-      await assertNoScroll(page, where('between turns'));
-      await assertHandOver(page, where('between turns'));
-      await assertContrast(page, scratch, where('between turns'));
-      await assertReached(page, handOverNeeds, where('between turns'));
-      await assertLayout(page, where('between turns'));
-
-      await startTurn(page);
-      await look(page);
-      await showLongestTitle(page);
-      const ready = await passLook(page);
-      assert.equal(ready.spent, null, 'a pass left: Pas ready');
-      await assertNoScroll(page, where('turn'));
-      await assertReached(page, turnNeeds, where('turn'));
-      await assertClockOnOneLine(page, where('turn'));
-      await assertAnswersApart(page, where('turn'));
-      await assertContrast(page, scratch, where('turn'));
-      await assertLayout(page, where('turn'));
-
-      await op(page, 'pas').tap();
-      const spent = await passLook(page);
-      assert.deepEqual({ spent: spent.spent, described: spent.described }, { spent: 'true', described: 'PAS HAKKI = 0' },
-        `${where('no passes left')}: Pas says it is spent`);
-      assert.notEqual(spent.background, ready.background, `${where('no passes left')}: Pas looks spent`);
-      await assertContrast(page, scratch, where('no passes left'));
-
-      // The score panel takes room from the picture first and, on the smallest screens,
-      // the name (the panel names both teams), at every size.
-      await showLongestTitle(page);
-      await op(page, 'skor').tap();
-      await assertNoScroll(page, where('turn with scores'));
-      const givingWay = ['[data-field="randomImage"]', '[data-field="team_name"]'];
-      await assertReached(page, turnNeeds.filter((part) => !givingWay.includes(part)), where('turn with scores'));
-      await assertLayout(page, where('turn with scores'));
-      await assertContrast(page, scratch, where('turn with scores'));
-      await runSeconds(page, 175);
-      assert.equal(await text(page, 'time_text'), '4');
-      assert.equal(await field(page, 'time_text').getAttribute('data-warning'), '', 'the last seconds are marked');
-      await assertClockOnOneLine(page, where('last seconds'));
-      await op(page, 'skor').tap();
-
-      await op(page, 'stop').tap();
-      await assertNoScroll(page, where('paused'));
-      await assertLayout(page, where('paused'));
-      await assertContrast(page, scratch, where('paused'));
-      await look(page);
-      await op(page, 'againPlay').tap();
-      await runSeconds(page, 5);
-      assert.equal(await field(page, 'dialog_panel').isVisible(), true, 'the time-up');
-      await assertNoScroll(page, where('time-up'));
-      await assertLayout(page, where('time-up'));
-      await assertContrast(page, scratch, where('time-up'));
-      await assertHandOver(page, where('time-up'));
-      assert.equal((await passLook(page)).spent, null, `${where('time-up')}: the passes reset, Pas ready again`);
-      assert.equal((await passLook(page)).background, ready.background, `${where('time-up')}: Pas looks ready again`);
-      await look(page);
-
-      await op(page, 'devam_et').tap();
-      // Team B's long name, with the room the screen has.
-      await assertNoScroll(page, where('between turns, B'));
-      await assertHandOver(page, where('between turns, B'));
-      await assertNameHasRoom(page, where('between turns, B'));
-      await assertLayout(page, where('between turns, B'));
-      await assertContrast(page, scratch, where('between turns, B'));
-
-      await op(page, 'skor').tap();
-      await assertNoScroll(page, where('between turns with scores'));
-      await assertReached(page, handOverNeeds, where('between turns with scores'));
-      await assertLayout(page, where('between turns with scores'));
-      await assertContrast(page, scratch, where('between turns with scores'));
-      // The long name wraps before its "= N", never between them.
-      const ends = await field(page, 'Bpuan').evaluate((label) => {
-        const node = label.firstChild;
-        const at = node.textContent.lastIndexOf(' = ');
-        const top = (from, to) => { const range = document.createRange(); range.setStart(node, from); range.setEnd(node, to); return range.getClientRects()[0].top; };
-        return { nameEnd: top(at - 1, at), score: top(node.textContent.length - 1, node.textContent.length) };
-      });
-      assert.equal(ends.score, ends.nameEnd, `${where('scores')}: "= N" on the line of the name's end`);
-      await op(page, 'skor').tap();
-
-      await teamBToTheAd(page);
-      await assertLayout(page, where('interstitial'));
-      await assertAdPicture(page, where('interstitial'));
-      await assertContrast(page, scratch, where('interstitial'));
-
-      // Team B's point, shown for a moment where it covers nothing.
-      await look(page);
-      await page.locator('[data-ad="close"]').tap();
-      await page.clock.runFor(handOverMs);
-      assert.match(await page.locator('[data-screen="oyun"] [data-point-flash]').textContent(), /= \d+$/);
-      await assertLayout(page, where('point'), { flash: true });
-      await assertFlashOnOneLine(page, where('point'));
-
-      // A game the tab kept, offered back in the menu.
-      await startTurn(page);
-      await page.reload();
-      await page.locator('[data-kept-game]').waitFor();
-      await fontArrived(page);
-      await assertNoScroll(page, where('menu with the kept game'));
-      await assertLayout(page, where('menu with the kept game'));
-      await assertContrast(page, scratch, where('menu with the kept game'));
-      await game.close();
-    });
+    test(`${size.name} (${size.width}x${size.height}): every state fits, reads and covers nothing a turn needs`, () => everyState(site, size));
   }
 });
 
@@ -548,7 +30,7 @@ describe('every state at every size', { concurrency: 4 }, () => {
 describe('the menu before its font, at every size', { concurrency: 4 }, () => {
   for (const size of sizes) {
     test(`${size.name} (${size.width}x${size.height}): menu, panels and the kept game fit in the fallback font`, async () => {
-      const game = await openAt(size, {
+      const game = await openAt(site, size, {
         withoutFont: true, allowFailedLoads: /\/fonts\//,
         beforeLoad: (page) => page.route(/\/fonts\/.*\.woff2/, (route) => route.abort()),
       });
@@ -569,8 +51,11 @@ describe('the menu before its font, at every size', { concurrency: 4 }, () => {
       await op(page, 'dogru').tap();
       await startTurn(page);
       await page.reload();
-      await page.locator('[data-kept-game]').waitFor();
+      await field(page, 'kayitli_oyun').waitFor();
       await check('menu with the kept game');
+      await op(page, 'oyun').tap();
+      await look(page);
+      await check('new game?');
       assert.equal(await page.evaluate(() => [...document.fonts].some((face) => face.status === 'loaded')), false,
         'no web font reached the page');
       await game.close();
@@ -602,7 +87,7 @@ const turnNow = async (page) => ({
 describe('quick taps at every size', { concurrency: 4 }, () => {
   for (const size of sizes) {
     test(`${size.name} (${size.width}x${size.height}): a double or triple tap never lands on what comes in the tapped control's place; "Pas, Pas" counts twice`, async () => {
-      const game = await openAt(size);
+      const game = await openAt(site, size);
       const { page } = game;
       const panel = { menu: false, music: true };
       for (const [opens, closes, open] of [['ayar', 'kaydet', 'settings'], ['bilgi', 'ana_menu', 'about']]) {
@@ -661,7 +146,7 @@ describe('quick taps at every size', { concurrency: 4 }, () => {
 // a finger pressed on "Doğru" takes nothing from that touch, even where the engine sends
 // the click to what is under the finger when it lifts (as phones' browsers may).
 test('a touch that began before the time-up takes nothing from its dialog', async () => {
-  const game = await openAt(sizes[3]);
+  const game = await openAt(site, sizes[3]);
   const { page } = game;
   await toGame(page);
   await startTurn(page);
@@ -678,7 +163,7 @@ test('a touch that began before the time-up takes nothing from its dialog', asyn
 
 // High contrast: every control keeps an edge of its own.
 test('in forced colours every control has a visible edge', async () => {
-  const game = await openAt(sizes[3]);
+  const game = await openAt(site, sizes[3]);
   const { page } = game;
   await page.emulateMedia({ forcedColors: 'active' });
   await toGame(page);

@@ -1,6 +1,6 @@
 // Serves the built static site: serve-handler (the core of the `serve` package) behind
 // gzip compression, or the build's Brotli copy of a file to a browser that takes br,
-// with the cache headers a host of the game should send.
+// with the cache and framing headers a host of the game should send.
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
@@ -77,9 +77,18 @@ function serveBrotliCopy(root, file, request, response) {
   });
 }
 
+// No page of another site may show the game in a frame of its own, where it could lay
+// its own controls over the game's (the page's <meta> policy cannot say so); nothing
+// of the game frames itself either.
+const framingHeaders = {
+  'Content-Security-Policy': "frame-ancestors 'none'",
+  'X-Frame-Options': 'DENY',
+};
+
 // `intercept(request, response)`, when given, answers first; it returns whether it did.
 export function startStaticServer({ root, host, port, intercept }) {
   const server = http.createServer((request, response) => {
+    for (const [name, value] of Object.entries(framingHeaders)) response.setHeader(name, value);
     if (intercept?.(request, response)) return;
     response.setHeader('Cache-Control', cacheControl(request.url));
     const brotliCopy = brotliCopyOf(root, request);

@@ -1,10 +1,16 @@
 // The play-through's driver for Chromium: Playwright with Debian's Chromium as the
 // emulated phone of the other browser tests, on the real clock, its service worker on.
+// `backForwardCache` keeps the cache that Playwright's own switches turn off.
+import { setTimeout as sleep } from 'node:timers/promises';
 import { chromium } from 'playwright-core';
 import { chromiumArgs, phone } from '../harness.mjs';
 
-export async function launchChromium() {
-  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: chromiumArgs });
+export async function launchChromium({ backForwardCache = false } = {}) {
+  const browser = await chromium.launch({
+    executablePath: '/usr/bin/chromium',
+    args: chromiumArgs,
+    ignoreDefaultArgs: backForwardCache ? ['--disable-back-forward-cache'] : [],
+  });
   const context = await browser.newContext({ ...phone, serviceWorkers: 'allow' });
   const page = await context.newPage();
   const errors = [];
@@ -15,16 +21,13 @@ export async function launchChromium() {
   return {
     goto: (url, options) => page.goto(url, options),
     reload: () => page.reload(),
-    // A spent control (aria-disabled) still takes a tap, as on a phone; Playwright
-    // would wait for it to be enabled.
-    tap: async (selector) => {
-      const control = page.locator(selector);
-      await control.waitFor();
-      await control.tap({ force: await control.getAttribute('aria-disabled') === 'true' });
-    },
-    doubleTap: async (selector) => {
+    // The one on show, on top, where a screen holds several (the winner's own "Geri al").
+    tap: (selector) => page.locator(selector).filter({ visible: true }).last().tap(),
+    doubleTap: async (selector, gapMs = 0) => {
       const box = await page.locator(selector).boundingBox();
-      for (let tap = 0; tap < 2; tap += 1) await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+      await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+      await sleep(gapMs);
+      await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
     },
     select: (selector, index) => page.locator(selector).selectOption({ index }),
     fill: (selector, text) => page.locator(selector).fill(text),

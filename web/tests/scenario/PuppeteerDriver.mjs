@@ -1,6 +1,7 @@
 // The play-through's driver for Firefox: Debian's Firefox ESR over WebDriver BiDi
 // through puppeteer-core (which never downloads a browser), as a phone-sized,
 // Turkish-speaking touch screen. `prefs` switch browser features off for a test.
+import { setTimeout as sleep } from 'node:timers/promises';
 import puppeteer from 'puppeteer-core';
 
 export async function launchFirefox({ prefs = {} } = {}) {
@@ -25,9 +26,11 @@ export async function launchFirefox({ prefs = {} } = {}) {
     // A page back from the back-forward cache fires no load for goBack to wait for.
     back: () => page.evaluate(() => history.back()),
     tap: async (selector) => (await page.waitForSelector(selector, { visible: true })).tap(),
-    doubleTap: async (selector) => {
+    doubleTap: async (selector, gapMs = 0) => {
       const box = await (await page.waitForSelector(selector, { visible: true })).boundingBox();
-      for (let tap = 0; tap < 2; tap += 1) await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+      await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+      await sleep(gapMs);
+      await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
     },
     // A <select>'s options carry no value, so each one's value is its text.
     select: async (selector, index) => {

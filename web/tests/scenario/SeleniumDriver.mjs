@@ -90,6 +90,7 @@ async function startDriverServer(locale) {
   await untilServing(port);
   return {
     url: `http://127.0.0.1:${port}`,
+    home,
     stop: () => {
       kill();
       process.off('exit', kill);
@@ -121,10 +122,10 @@ function playerDriver(driver, stop, toolbar) {
     goto: (url) => driver.get(url),
     reload: () => driver.navigate().refresh(),
     tap: async (selector) => (await find(selector)).click(),
-    // Two presses where the pointer rests, at the control's centre.
-    doubleTap: async (selector) => {
+    // Two presses where the pointer rests, at the control's centre, `gapMs` apart.
+    doubleTap: async (selector, gapMs = 0) => {
       const origin = await find(selector);
-      await driver.actions().move({ origin }).press().release().press().release().perform();
+      await driver.actions().move({ origin }).press().release().pause(gapMs).press().release().perform();
     },
     select: async (selector, index) => (await find(`${selector} option:nth-child(${index + 1})`)).click(),
     // WebKit hands the keys on to the page after it has answered.
@@ -149,11 +150,22 @@ function playerDriver(driver, stop, toolbar) {
   };
 }
 
-export async function launchWebKit({ locale }) {
+// The browser's settings (WebKitSettings), from a file MiniBrowser reads at its start.
+function settingsFile(home, settings) {
+  const file = path.join(home, 'MiniBrowser.ini');
+  const lines = Object.entries(settings).map(([name, value]) => `${name}=${value}`);
+  fs.writeFileSync(file, ['[websettings]', ...lines, ''].join('\n'));
+  return file;
+}
+
+// `defaultFontSize`: the browser's default font size in px (16 unless the player sets it).
+export async function launchWebKit({ locale, defaultFontSize }) {
   const server = await startDriverServer(locale);
+  const args = ['--automation'];
+  if (defaultFontSize) args.push(`--config=${settingsFile(server.home, { 'default-font-size': defaultFontSize })}`);
   const driver = await new Builder().usingServer(server.url).withCapabilities({
     browserName: 'MiniBrowser',
-    'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] },
+    'webkitgtk:browserOptions': { binary: miniBrowser, args },
   }).build();
   // The window holds the toolbar too: the page gets the phone's size.
   await driver.manage().window().setRect({ width: phone.width, height: phone.height });

@@ -3,7 +3,10 @@
 // a busy main thread, a pause, correct answers for both teams, the interstitial, the
 // audio suspended by the system and brought back by the next tap, a turn run to its
 // time-up and timed against the wall clock, the scores, a back gesture and a reload
-// mid-turn and the game offered back, leaving mid-turn for the menu, and a reload;
+// mid-turn and the game offered back, leaving mid-turn for the menu (which keeps the
+// game, and asks before a new one), and a reload; undos of a point and of a pass, and
+// double taps quick and slower onto what a tap brought (the menu's panels, the ad's
+// close, the time-up's continue, the start sideways);
 // through all of it the page's policy refuses
 // nothing, and last it is seen to be in force.
 //
@@ -15,8 +18,8 @@
 import assert from 'node:assert/strict';
 import { setTimeout as sleep } from 'node:timers/promises';
 import {
-  backgroundOf, busyFor, clockLook, decodeClips, handOverParts, installRecorders, optionsOf, paragraphsOf,
-  pictureShows, pointFlash, policyInForce, reachedAtCentre, recorded, storedSettings, suspendAudio, textOf,
+  armed, backgroundOf, busyFor, clockLook, decodeClips, handOverParts, installRecorders, optionsOf, paragraphsOf,
+  pictureShows, policyInForce, reachedAtCentre, recorded, storedSettings, suspendAudio, textOf,
   turnParts, viewport,
 } from './probes.mjs';
 import { aboutParagraphs, screenshotFile } from './site.mjs';
@@ -33,9 +36,10 @@ const tickSlack = 200;  // ms a tick may be off its second
 const defaults = { sure: '180', pas: '1', atakimi: 'A', btakimi: 'B' };
 const betweenTurns = 'rgb(212, 199, 199)';
 const running = 'rgb(255, 255, 255)';
-// How long a player takes to see what a tap brought: longer than the game waits before
-// a control that came where the tap landed takes taps.
-const handOverMs = 500;
+// What comes on show takes no tap for 0.7 s; a player who sees it waits that long.
+const armingMs = 750;
+// A quick second tap, in the gap of a double tap that fell through before it armed.
+const quickGapMs = 550;
 
 const op = (name) => `[data-op="${name}"]`;
 const field = (name) => `[data-field="${name}"]`;
@@ -49,21 +53,33 @@ export async function until(check, what, { timeout = 10_000 } = {}) {
   assert.fail(`waited in vain for ${what}`);
 }
 
+// For the other tests over these drivers: a tap once the control has armed, as a player
+// who looks at what the last tap brought makes it, and a wait for an element on show
+// (long enough for a loaded machine).
+export async function tapAfterLook(driver, selector) {
+  await until(() => driver.evaluate(armed, selector), `${selector} armed`, { timeout: 30_000 });
+  await driver.tap(selector);
+}
+
+export async function untilShown(driver, selector) {
+  await until(() => driver.shown(selector), `${selector} on show`, { timeout: 30_000 });
+}
+
 // The steps and checks a player makes, over one driver.
 class Player {
   constructor(driver, engine) {
     this.driver = driver;
     this.engine = engine;
-    this.lastTap = { name: null, at: 0 };
   }
 
-  // A player looks at what a tap brought before tapping another control: the game
-  // takes no tap, for a moment, on a control that came where the last tap landed.
+  // A player sees a control that came on show arm (it fades in), and taps it then.
   async tap(name) {
-    const since = Date.now() - this.lastTap.at;
-    if (name !== this.lastTap.name && since < handOverMs) await sleep(handOverMs - since);
+    await this.untilArmed(op(name));
     await this.driver.tap(op(name));
-    this.lastTap = { name, at: Date.now() };
+  }
+
+  untilArmed(selector) {
+    return until(() => this.driver.evaluate(armed, selector), `${selector} armed`);
   }
 
   shown(name) { return this.driver.shown(field(name)); }
@@ -193,6 +209,7 @@ async function soundAndAbout({ driver, player }) {
 async function chooseSettings({ driver, player, culture }) {
   await player.tap('ayar');
   await player.expectShown(['ayarlar'], ['butonlar']);
+  await player.untilArmed(field('dropdown'));
   assert.deepEqual(await driver.evaluate(optionsOf, field('dropdown')),
     ['3 dakika', '3,5 dakika', '4 dakika', '4,5 dakika', '5 dakika', '5,5 dakika', '6 dakika']);
   await driver.select(field('dropdown'), 3);
@@ -207,18 +224,20 @@ async function chooseSettings({ driver, player, culture }) {
     { sure: String(turnSeconds), pas: String(passes), atakimi: culture.typed[0], btakimi: culture.typed[1] });
 }
 
-// On a phone where the sound button comes in place of a closing panel's button, a quick
-// double tap on that button goes no further than the first tap.
+// On a phone where the sound button comes in place of a closing panel's button, a
+// double tap on that button, quick or slower, goes no further than the first tap.
 async function doubleTapsInTheMenu({ driver, player }) {
   await player.resize(360, 740);
   const settings = await driver.evaluate(storedSettings);
-  for (const [opens, closes, panel] of [['ayar', 'kaydet', 'ayarlar'], ['bilgi', 'ana_menu', 'hakkinda']]) {
-    await player.tap(opens);
-    await player.expectShown([panel], ['butonlar']);
-    await sleep(handOverMs);
-    await driver.doubleTap(op(closes));
-    await player.expectShown(['butonlar', 'seskapat'], [panel, 'sesac']);
-    await sleep(handOverMs);
+  for (const gap of [0, quickGapMs]) {
+    for (const [opens, closes, panel] of [['ayar', 'kaydet', 'ayarlar'], ['bilgi', 'ana_menu', 'hakkinda']]) {
+      await player.tap(opens);
+      await player.expectShown([panel], ['butonlar']);
+      await player.untilArmed(op(closes));
+      await driver.doubleTap(op(closes), gap);
+      await player.expectShown(['butonlar', 'seskapat'], [panel, 'sesac']);
+      await sleep(armingMs);
+    }
   }
   assert.deepEqual(await driver.evaluate(storedSettings), settings, 'saved once more, the same settings');
   await player.resize(390, 844);
@@ -257,6 +276,7 @@ async function teamATurn(party) {
   await busyThread(party);
   await pauseAndResume(party);
 
+  await undoThePoint(party);
   const played = await player.startCount();
   await player.tap('dogru');
   await player.expectTexts({
@@ -264,14 +284,31 @@ async function teamATurn(party) {
   });
   await player.expectShown(['basla'], ['start_time', 'stopButton']);
   assert.deepEqual((await player.startedSince(played, lengths)).map((start) => start.clip), ['dogru_ses']);
-  await expectPointShown(party, `${teams[0]} = 1`);
+  await expectPointShown(party, 'a', '1');
 }
 
-// A point shows on screen for a moment, with a short buzz, and then goes.
-async function expectPointShown({ driver, player }, scoreLine) {
-  await until(async () => (await driver.evaluate(pointFlash)).opacity > 0.9, 'the point on screen', { timeout: 1500 });
-  assert.equal((await driver.evaluate(pointFlash)).text, scoreLine, 'the team and its new score');
-  await until(async () => (await driver.evaluate(pointFlash)).opacity === 0, 'the point gone again', { timeout: 3000 });
+// A "Doğru" tapped by mistake: "Geri al" puts the turn back as it was, paused, and the
+// pause's "Devam" goes on with it (at the cost of its second).
+async function undoThePoint({ player, teams }) {
+  const film = await player.text('film_isim');
+  const clock = Number(await player.text('time_text'));
+  await player.tap('dogru');
+  await player.expectTexts({ Apuan: `${teams[0]} = 1`, team_name: teams[1] });
+  await player.tap('geriAl');
+  await player.expectShown(['pause'], ['basla', 'geri_al']);
+  await player.expectTexts({ film_isim: film, pas_isim: 'PAS HAKKI = 0', Apuan: `${teams[0]} = 0`, team_name: teams[0] });
+  const paused = Number(await player.text('time_text'));
+  assert.ok(paused <= clock && paused >= clock - 2, `the clock as it was at the tap: ${paused}, read ${clock} before`);
+  await player.screenshot('game-point-undone');
+  await player.tap('againPlay');
+  await until(async () => await player.text('time_text') === String(paused - 1), 'the resume\'s second');
+}
+
+// A point shows on the hand-over beside its team's score, with a short buzz, until the
+// next turn.
+async function expectPointShown({ player }, team, points) {
+  await player.expectShown([`devir_${team}_arti`], [`devir_${team === 'a' ? 'b' : 'a'}_arti`]);
+  await player.expectTexts({ [`devir_${team}_puani`]: points });
   const { buzzes } = await player.recorded();
   assert.ok(buzzes.some((ms) => ms > 0 && ms <= 100), `a short buzz for the point, among ${buzzes}`);
 }
@@ -314,20 +351,32 @@ async function pauseAndResume({ player }) {
 }
 
 // Team B scores and the interstitial team A's answer asked for shows, then closes.
-async function teamBTurnAndTheAd({ driver, player, teams }) {
+async function teamBTurnAndTheAd(party) {
+  const { driver, player, teams } = party;
   await player.tap('GameStart');
   await sleep(1000);
+  const film = await player.text('film_isim');
+  await player.tap('pas');
+  await player.expectTexts({ pas_isim: `PAS HAKKI = ${passes - 1}` });
+  await player.tap('geriAl');
+  await player.expectShown(['pause'], ['geri_al']);
+  await player.expectTexts({ pas_isim: `PAS HAKKI = ${passes}`, film_isim: film });
+  await player.tap('againPlay');
   await player.tap('dogru');
   await player.expectTexts({ Bpuan: `${teams[1]} = 1`, team_name: teams[0] });
-  assert.equal((await driver.evaluate(pointFlash)).text, `${teams[1]} = 1`, 'team B\'s point shown');
+  await expectPointShown(party, 'b', '1');
   await until(() => driver.shown('[data-ad="interstitial"]'), 'the interstitial');
   assert.match(await driver.evaluate(textOf, '[data-ad="text"]'), /TEST/);
   assert.ok(await driver.evaluate(pictureShows, '[data-ad="image"]'), 'the creative\'s picture shows');
   await player.screenshot('ad');
-  await driver.tap('[data-ad="close"]');
+  await player.untilArmed('[data-ad="close"]');
+  await driver.doubleTap('[data-ad="close"]', quickGapMs);
   assert.equal(await driver.shown('[data-ad="interstitial"]'), false);
-  await player.expectShown(['basla'], []);
-  await sleep(handOverMs);
+  await player.expectShown(['basla'], ['start_time']);
+  await sleep(armingMs);
+  assert.equal(await player.shown('geri_al'), true, 'the undo, offered once the ad is closed');
+  await sleep(5000);
+  assert.equal(await player.shown('geri_al'), false, 'for five seconds');
 }
 
 // Team A's turn runs to its time-up: every tick on its second by the page's clock,
@@ -348,9 +397,8 @@ async function turnToTimeUp({ driver, player, engine, teams, lengths }) {
   const wallSeconds = (performance.now() - wallStart) / 1000;
   assert.deepEqual([calm.warning, warning.warning], [false, true], 'the last seconds change the clock\'s look');
   assert.notEqual(warning.color, calm.color, 'the clock\'s colour in its last seconds');
-  assert.equal(await driver.evaluate(textOf, `${field('dialog_panel')} [data-text-of]`), film,
-    'the time-up names the film that was being acted');
-  assert.equal(await driver.shown(`${field('dialog_panel')} [data-text-of]`), true);
+  assert.equal(await player.text('sure_film'), film, 'the time-up names the film that was being acted');
+  assert.equal(await player.shown('sure_film'), true);
   const turnStart = await player.tapTime('GameStart');
   const ticks = await player.ticksSince(turnStart);
   const labels = Array.from({ length: turnSeconds }, (_, index) => String(turnSeconds - 1 - index));
@@ -375,8 +423,9 @@ async function turnToTimeUp({ driver, player, engine, teams, lengths }) {
   await player.screenshot('game-time-up');
   await sleep(1500);
   assert.equal(await player.text('time_text'), String(turnSeconds), 'the clock stopped at the time-up');
-  await player.tap('devam_et');
-  await player.expectShown(['basla'], ['dialog_panel']);
+  await player.untilArmed(op('devam_et'));
+  await driver.doubleTap(op('devam_et'), quickGapMs);
+  await player.expectShown(['basla'], ['dialog_panel', 'start_time']);
 }
 
 // The score panel covers nothing of the hand-over, upright or sideways.
@@ -402,9 +451,10 @@ async function reloadMidTurn({ driver, player, teams }) {
   await sleep(500);
   await driver.reload();
   await player.openMenu();
-  assert.equal(await driver.shown('[data-kept-game]'), true, 'the menu offers the game back');
+  assert.equal(await player.shown('kayitli_oyun'), true, 'the menu offers the game back');
+  assert.equal(await player.text('kayitli_ozet'), `${teams[0]} 1 - 1 ${teams[1]} · 3 dakika`, 'what it brings back');
   await player.screenshot('menu-offers-game');
-  await driver.tap('[data-kept-game]');
+  await player.tap('oyunaDon');
   await until(() => player.shown('basla'), 'the start button');
   await player.expectShown(['basla'], ['start_time', 'pause', 'dialog_panel']);
   await player.expectTexts({
@@ -415,8 +465,13 @@ async function reloadMidTurn({ driver, player, teams }) {
 
 // The menu at once, the settings back to their defaults, the dropped game's clock
 // reaches nothing, the menu's sound buttons play their clips, and a new game starts afresh.
-async function leaveMidTurn({ driver, player, lengths }) {
-  await player.tap('GameStart');
+async function leaveMidTurn({ driver, player, lengths, teams }) {
+  await player.resize(844, 390);
+  await player.untilArmed(op('GameStart'));
+  await driver.doubleTap(op('GameStart'), quickGapMs);
+  await until(() => player.shown('start_time'), 'the turn');
+  await player.expectTexts({ pas_isim: `PAS HAKKI = ${passes}` });
+  await player.resize(390, 844);
   await sleep(1500);
   await player.tap('skor');
   await player.expectUncoveredBothWays(turnParts, 'game-running-scores');
@@ -427,6 +482,7 @@ async function leaveMidTurn({ driver, player, lengths }) {
   const leftAt = await player.tapTime('mainMenu');
   await sleep(2000);
   assert.deepEqual(await player.ticksSince(leftAt), [], 'no tick after leaving');
+  assert.equal(await player.text('kayitli_ozet'), `${teams[0]} 1 - 1 ${teams[1]} · 3 dakika`, 'the game kept');
 
   const played = await player.startCount();
   await player.tap('ses_kapat');
@@ -436,6 +492,13 @@ async function leaveMidTurn({ driver, player, lengths }) {
     'sound off silences its own click; sound on clicks and starts the music');
 
   await player.tap('oyun');
+  await player.expectShown(['yeni_oyun_sor'], []);
+  await player.expectTexts({ yeni_oyun_soru: `${teams[0]} 1 - 1 ${teams[1]} silinsin mi?` });
+  await player.screenshot('menu-asks-before-a-new-game');
+  await player.tap('vazgec');
+  await player.expectShown(['kayitli_oyun'], ['yeni_oyun_sor']);
+  await player.tap('oyun');
+  await player.tap('yeniOyun');
   await until(() => player.shown('basla'), 'the start button');
   await player.expectTexts({ team_name: 'A', Apuan: 'A = 0', pas_isim: 'PAS HAKKI = 1', time_text: '' });
   await player.expectNoErrors();
@@ -445,7 +508,8 @@ async function leaveMidTurn({ driver, player, lengths }) {
 async function reload({ driver, player }) {
   await driver.reload();
   await player.openMenu();
-  await player.expectShown(['butonlar'], ['ayarlar', 'hakkinda']);
+  await player.expectShown(['butonlar', 'kayitli_oyun'], ['ayarlar', 'hakkinda']);
+  await player.expectTexts({ kayitli_ozet: 'A 0 - 0 B · 3 dakika' });
   assert.equal(await driver.shown('[data-screen="oyun"]'), false);
   assert.deepEqual(await driver.evaluate(storedSettings), defaults);
   await player.expectNoErrors();
@@ -474,6 +538,7 @@ export async function playShortGame(driver, { culture }) {
   await player.tap('ses_kapat');
   await player.tap('ses_ac');
   await player.tap('ayar');
+  await player.untilArmed(field('dropdown2'));
   await driver.select(field('dropdown2'), 3);
   await driver.fill(field('atakimi'), culture.typed[0]);
   await driver.fill(field('btakimi'), culture.typed[1]);

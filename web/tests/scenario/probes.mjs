@@ -207,16 +207,17 @@ export async function policyInForce() {
   return { policy, took, cited: [...cited].sort() };
 }
 
-// The point shown for a moment: its text, and how visible it is now (0 when gone).
-export function pointFlash() {
-  const flash = document.querySelector('[data-screen="oyun"] [data-point-flash]');
-  return { text: flash.textContent.replace(/[\u2066-\u2069]/g, ''), opacity: Number(getComputedStyle(flash).opacity) };
-}
-
-// The clock's look: whether it is marked as in its last seconds, and its colour.
+// The clock's look: whether the game marks its last seconds, and its colour.
 export function clockLook(selector) {
   const clock = document.querySelector(selector);
-  return { warning: clock.hasAttribute('data-warning'), color: getComputedStyle(clock).color };
+  const marker = document.querySelector('[data-screen="oyun"] [data-field="son_saniyeler"]');
+  return { warning: !marker.hidden, color: getComputedStyle(clock).color };
+}
+
+// Whether the control is on the page and takes taps: nothing around it is arming.
+export function armed(selector) {
+  const control = document.querySelector(`[data-screen]:not([hidden]) ${selector}, [data-ad] ${selector}`);
+  return control !== null && control.closest('[data-arming]') === null;
 }
 
 // What a turn needs in sight and within reach, and what the hand-over between turns does.
@@ -239,4 +240,129 @@ export function reachedAtCentre(selectors) {
     const reached = hit !== null && (element === hit || element.contains(hit));
     return [selector, onScreen && reached ? 'reached' : `${onScreen ? 'covered by' : 'off screen,'} ${hit?.outerHTML.slice(0, 60)}`];
   }));
+}
+
+// Everything a player meets on top, as parts: each control and field, each text, each
+// picture. A control lies wholly on screen (once the box it scrolls in is scrolled to
+// it) and a finger at its centre reaches it, as one does a text or picture at the
+// centre of what shows of it; no part overlaps another (a text by the middle of its
+// lines, where its letters are); a text that cuts itself off (a clamped name) keeps its
+// ellipsis inside its box; a list shows its whole choice. What a dialog covering the
+// screen hides (the pause, the ad) is not met.
+export function layoutFaults() {
+  const faults = [];
+  const controlKinds = 'button, a, input, select';
+  const nameOf = (element) => {
+    if (!element) return 'nothing';
+    const key = element.dataset?.op ?? element.dataset?.field ?? element.dataset?.ad;
+    if (key) return key;
+    const words = element.textContent.replace(/[\u2066-\u2069]/g, '').trim().replace(/\s+/g, ' ').slice(0, 24);
+    return words ? `"${words}"` : `${element.tagName.toLowerCase()}.${element.classList[0] ?? ''}`;
+  };
+  const covering = [...document.querySelectorAll('[data-modal]')].some((dialog) => {
+    const box = dialog.getBoundingClientRect();
+    return dialog.checkVisibility() && box.width * box.height >= 0.95 * innerWidth * innerHeight;
+  });
+  const met = (element) => element.checkVisibility({ opacityProperty: true, visibilityProperty: true })
+    && !(covering && element.closest('[inert]'));
+  const clips = (element) => getComputedStyle(element).overflowX !== 'visible' || getComputedStyle(element).overflowY !== 'visible';
+  const clipped = (element, rect, self) => {
+    let [left, top, right, bottom] = [rect.left, rect.top, rect.right, rect.bottom];
+    for (let up = self ? element : element.parentElement; up; up = up.parentElement) {
+      if (!clips(up)) continue;
+      const clip = up.getBoundingClientRect();
+      [left, top, right, bottom] = [Math.max(left, clip.left), Math.max(top, clip.top), Math.min(right, clip.right), Math.min(bottom, clip.bottom)];
+    }
+    return { left, top, right, bottom };
+  };
+  const shows = (rect) => rect.right - rect.left >= 2 && rect.bottom - rect.top >= 2;
+  // A text's lines, each cut to the middle 80 % of its em box; content drawn by ::before
+  // (the clock's "Hazır?") by the element's box.
+  const linesOf = (element) => {
+    const size = parseFloat(getComputedStyle(element).fontSize);
+    const lines = [];
+    for (const node of element.childNodes) {
+      if (node.nodeType !== Node.TEXT_NODE || !node.textContent.replace(/[\u2066-\u2069]/g, '').trim()) continue;
+      const range = document.createRange();
+      range.selectNodeContents(node);
+      for (const rect of range.getClientRects()) {
+        const middle = (rect.top + rect.bottom) / 2;
+        lines.push({ left: rect.left, right: rect.right, top: middle - 0.4 * size, bottom: middle + 0.4 * size });
+      }
+    }
+    const before = getComputedStyle(element, '::before').content;
+    if (!lines.length && !element.children.length && before !== 'none' && before !== 'normal') lines.push(element.getBoundingClientRect());
+    return lines;
+  };
+
+  const parts = [];
+  for (const element of document.body.querySelectorAll('*')) {
+    if (element.closest('svg, option, audio, script') || !met(element)) continue;
+    const control = element.matches(controlKinds);
+    if (!control && element.parentElement.closest(controlKinds)) continue;
+    const box = element.getBoundingClientRect();
+    const rects = control || element.tagName === 'IMG' ? [box] : linesOf(element);
+    if (shows(box) && rects.some(shows)) parts.push({ element, control, rects });
+  }
+
+  // Overlaps, as the screen is now.
+  for (let i = 0; i < parts.length; i += 1) {
+    for (let j = i + 1; j < parts.length; j += 1) {
+      const [a, b] = [parts[i], parts[j]];
+      if (a.element.contains(b.element) || b.element.contains(a.element)) continue;
+      const seenA = a.rects.map((rect) => clipped(a.element, rect, !a.control)).filter(shows);
+      const seenB = b.rects.map((rect) => clipped(b.element, rect, !b.control)).filter(shows);
+      const overlap = seenA.some((r) => seenB.some((s) =>
+        Math.min(r.right, s.right) - Math.max(r.left, s.left) > 1 && Math.min(r.bottom, s.bottom) - Math.max(r.top, s.top) > 1));
+      if (overlap) faults.push(`${nameOf(a.element)} overlaps ${nameOf(b.element)}`);
+    }
+  }
+
+  // Each part reached, scrolled to where it scrolls; the scroll put back after.
+  const scrolled = [...document.querySelectorAll('*')].filter((element) => element.scrollTop || element.scrollLeft)
+    .map((element) => [element, element.scrollTop, element.scrollLeft]);
+  for (const { element, control } of parts) {
+    if (element.closest('[inert]') || getComputedStyle(element).pointerEvents === 'none') continue;
+    element.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+    const box = element.getBoundingClientRect();
+    const rects = control || element.tagName === 'IMG' ? [box] : linesOf(element);
+    const seenRects = rects.map((rect) => clipped(element, rect, !control)).filter(shows);
+    if (control) {
+      const seen = seenRects[0];
+      const inside = seen && box.left >= -0.5 && box.top >= -0.5 && box.right <= innerWidth + 0.5 && box.bottom <= innerHeight + 0.5
+        && seen.left <= box.left + 0.5 && seen.top <= box.top + 0.5 && seen.right >= box.right - 0.5 && seen.bottom >= box.bottom - 0.5;
+      if (!inside) {
+        faults.push(`${nameOf(element)} is not wholly on screen`);
+        continue;
+      }
+    }
+    const at = seenRects[Math.floor(seenRects.length / 2)];
+    if (!at) continue;
+    const [x, y] = [Math.max(0, Math.min(innerWidth - 1, (at.left + at.right) / 2)), Math.max(0, Math.min(innerHeight - 1, (at.top + at.bottom) / 2))];
+    const hit = document.elementFromPoint(x, y);
+    if (!hit || !(element === hit || element.contains(hit))) faults.push(`${nameOf(element)} is covered by ${nameOf(hit)}`);
+  }
+  for (const element of document.querySelectorAll('*')) {
+    if (element.scrollTop || element.scrollLeft) [element.scrollTop, element.scrollLeft] = [0, 0];
+  }
+  for (const [element, top, left] of scrolled) [element.scrollTop, element.scrollLeft] = [top, left];
+
+  // Texts cut at their side (what runs past the content box shows in the end padding, and
+  // no further), lists' choices cut under their arrow.
+  for (const { element, control } of parts) {
+    const past = element.scrollWidth - element.clientWidth;
+    if (!control && clips(element) && past > parseFloat(getComputedStyle(element).paddingInlineEnd) + 1) {
+      faults.push(`${nameOf(element)} runs out of its box at the side (${element.scrollWidth} px in ${element.clientWidth} px)`);
+    }
+    if (element.tagName === 'SELECT') {
+      const style = getComputedStyle(element);
+      const context = document.createElement('canvas').getContext('2d');
+      context.font = `${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+      const choice = element.selectedOptions[0]?.textContent ?? '';
+      const width = context.measureText(choice).width;
+      const room = element.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+      if (width > room + 0.5) faults.push(`${nameOf(element)} shows "${choice}" (${Math.ceil(width)} px) in ${Math.floor(room)} px`);
+    }
+  }
+  return faults;
 }

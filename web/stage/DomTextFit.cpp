@@ -1,0 +1,65 @@
+#include "web/stage/DomTextFit.h"
+
+#include <string>
+
+#include "web/bridge/JsAttribute.h"
+#include "web/bridge/JsNumber.h"
+#include "web/bridge/JsPage.h"
+
+namespace web {
+namespace {
+
+using emscripten::val;
+
+constexpr const char* kStepAttribute = "data-fit-step";
+
+// The texts in its box's room (any node under the box around it) and whether any of
+// them is hidden; not the step it takes.
+val TextAndHiddenChanges() {
+  val options = val::object();
+  options.set("childList", true);
+  options.set("characterData", true);
+  options.set("subtree", true);
+  val attributes = val::array();
+  attributes.call<void>("push", std::string("hidden"));
+  options.set("attributeFilter", attributes);
+  return options;
+}
+
+}  // namespace
+
+// The box around it, not its own: its own changes with each step it takes, and an
+// observer that resized what it observes would be told again in the same frame. What
+// else that box holds takes room from it, or gives some back.
+DomTextFit::DomTextFit(val element)
+    : element_(std::move(element)),
+      steps_(WholeDecimal<int>(AttributeText(element_, "data-fit-steps")).value_or(0)),
+      rewrites_([this](val) { Fit(); }),
+      room_([this](val) { Fit(); }),
+      fonts_(page::Document()["fonts"], "loadingdone", [this](val) { Fit(); }) {
+  const val around = element_["parentElement"];
+  rewrites_.Observe(around, TextAndHiddenChanges());
+  room_.Observe(around);
+}
+
+void DomTextFit::Fit() {
+  TakeStep(0);
+  for (int step = 1; step <= steps_ && RunsOut(); ++step) TakeStep(step);
+}
+
+void DomTextFit::TakeStep(int step) {
+  if (step == 0) {
+    element_.call<void>("removeAttribute", std::string(kStepAttribute));
+  } else {
+    element_.call<void>("setAttribute", std::string(kStepAttribute), std::to_string(step));
+  }
+}
+
+// Beyond a pixel: the engines round a box's size and its text's each their own way. A
+// box with no layout (not shown) holds its text, as far as anyone can see.
+bool DomTextFit::RunsOut() const {
+  return element_["scrollHeight"].as<int>() > element_["clientHeight"].as<int>() + 1 ||
+         element_["scrollWidth"].as<int>() > element_["clientWidth"].as<int>() + 1;
+}
+
+}  // namespace web
