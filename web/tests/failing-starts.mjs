@@ -10,6 +10,7 @@ import { test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { startStaticServer } from '../tools/StaticServer.mjs';
 import { distDir } from './harness.mjs';
+import { tapAfterLook } from './scenario/playthrough.mjs';
 
 const modulePath = '/charades.wasm';
 const picturePath = '/assets/films/s0.svg';
@@ -247,7 +248,7 @@ async function checkRetryKeepsStartedGame(launch) {
     await untilStarted(driver);
     await assertPlayable(driver);
     await driver.evaluate(() => { window.sameDocument = true; });
-    await driver.tap('[data-op="GameStart"]');
+    await tapAfterLook(driver, '[data-op="GameStart"]');
     await until(driver, () => !document.querySelector('[data-field="start_time"]').hidden, 'the turn');
     site.answerHeld();
     await sleep(2000);  // the retry's copies, come and gone

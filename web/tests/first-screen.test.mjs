@@ -27,7 +27,7 @@ const states = {
   'the sound off, a kept game offered': () => {
     document.querySelector('[data-field="seskapat"]').hidden = true;
     document.querySelector('[data-field="sesac"]').hidden = false;
-    document.querySelector('[data-kept-game]').hidden = false;
+    document.querySelector('[data-field="kayitli_oyun"]').hidden = false;
   },
   'the game coming': () => { document.querySelector('[data-start-coming]').hidden = false; },
   'the start failed': () => {
@@ -40,22 +40,26 @@ test('what the first screen shows looks the same with its own style alone', asyn
   const site = await startSite();
   const game = await openGameModuleHeld(site);
   const { page } = game;
-  const sheet = page.locator('link[rel="stylesheet"][href*="style.css"]');
-  await sheet.evaluate((link) => link.sheet ?? new Promise((resolve) => link.addEventListener('load', resolve)));
-  const looks = async (disabled) => {
-    await sheet.evaluate((link, off) => { link.disabled = off; }, disabled);
-    return page.screenshot({ animations: 'disabled', caret: 'hide' });
-  };
-  for (const [name, show] of Object.entries(states)) {
-    await page.evaluate(show);
-    for (const [width, height] of sizes) {
-      await page.setViewportSize({ width, height });
-      assert.ok((await looks(true)).equals(await looks(false)), `${name} at ${width}x${height}`);
+  // Closed whatever happens, so that a failure ends the test rather than hang it.
+  try {
+    const sheet = page.locator('link[rel="stylesheet"][href*="style.css"]');
+    await sheet.evaluate((link) => link.sheet ?? new Promise((resolve) => link.addEventListener('load', resolve)));
+    const looks = async (disabled) => {
+      await sheet.evaluate((link, off) => { link.disabled = off; }, disabled);
+      return page.screenshot({ animations: 'disabled', caret: 'hide' });
+    };
+    for (const [name, show] of Object.entries(states)) {
+      await page.evaluate(show);
+      for (const [width, height] of sizes) {
+        await page.setViewportSize({ width, height });
+        assert.ok((await looks(true)).equals(await looks(false)), `${name} at ${width}x${height}`);
+      }
     }
+  } finally {
+    game.release();
+    await game.close();
+    await site.close();
   }
-  game.release();
-  await game.close();
-  await site.close();
 });
 
 test('a rule comes into the page by what it can apply to on the first screen', () => {
