@@ -9,7 +9,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { startStaticServer } from '../tools/StaticServer.mjs';
-import { chromiumArgs } from '../tests/harness.mjs';
+import { chromiumArgs, handOverMs } from '../tests/harness.mjs';
 import { plainPage } from './plainPage.mjs';
 import { runLighthouse } from './lighthouse.mjs';
 import { gameScreen, openGameScreen } from './taps.mjs';
@@ -143,6 +143,7 @@ function watchTicks() {
 async function measureDrift(browser, url) {
   const seconds = 60;
   const { context, page } = await openGameScreen(browser, url, watchTicks);
+  await page.waitForTimeout(handOverMs);  // once the screen's controls have armed
   await page.locator('[data-op="GameStart"]').tap();
   await page.waitForTimeout(seconds * 1000 + 500);
   const { ticks: recorded, tappedAt } = await page.evaluate(() => ({ ticks: window.__ticks, tappedAt: window.__tappedAt }));

@@ -27,7 +27,8 @@ function cut(page, pattern, what) {
 function screens(page) {
   let main = page.match(/<main>[\s\S]*<\/main>/)?.[0];
   if (!main) throw new Error('the game\'s page has no <main>: update bench/plainPage.mjs');
-  main = cut(main, /\s*<button[^>]*data-kept-game[\s\S]*?<\/button>/, 'kept-game button');
+  main = cut(main, /\s*<button[^>]*data-field="kayitli_oyun"[\s\S]*?<\/button>/, 'kept-game button');
+  main = cut(main, /\s*<!--[^>]*-->\s*<div[^>]*data-field="yeni_oyun_sor"[\s\S]*?<\/div>\s*<\/div>/, 'question before a new game');
   return cut(main, /\s*<audio[^>]*><\/audio>/g, 'sound clips');
 }
 

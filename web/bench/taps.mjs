@@ -3,7 +3,7 @@
 // next animation frame's callbacks runs once that frame is rendered), and for a pass
 // also to the frame that shows its new picture decoded.
 import { setTimeout as sleep } from 'node:timers/promises';
-import { phone } from '../tests/harness.mjs';
+import { handOverMs, phone } from '../tests/harness.mjs';
 import { throttle } from './throttle.mjs';
 
 function watchTaps() {
@@ -35,8 +35,11 @@ function watchTaps() {
   });
 }
 
-// A quick player's pause between taps.
+// A quick player's pause between taps; a control that just came on show (the game
+// screen's, a turn's, the hand-over's) takes taps only once it has armed, so the player
+// waits for that first, on the plain page too.
 const paceMs = 250;
+const armedMs = handOverMs;
 
 // Once the page has said it has presented `taps` taps' frames and `pictures` pictures.
 function presented(page, taps, pictures) {
@@ -65,7 +68,7 @@ export async function openGameScreen(browser, url, watch) {
 // One page on its game screen between turns, throttled, ready to tap.
 export async function gameScreen(browser, url) {
   const { context, page } = await openGameScreen(browser, url, watchTaps);
-  await sleep(paceMs);
+  await sleep(armedMs);
   const centre = async (operation) => {
     const box = await page.locator(`[data-op="${operation}"]`).boundingBox();
     return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
@@ -74,8 +77,10 @@ export async function gameScreen(browser, url) {
   await page.touchscreen.tap(start.x, start.y);
   await page.locator('[data-op="pas"]').waitFor();
   const [pass, correct] = [await centre('pas'), await centre('dogru')];
+  await sleep(armedMs);
   await page.locator('[data-op="dogru"]').tap();
   await page.locator('[data-op="GameStart"]').waitFor();
+  await sleep(paceMs);
   await throttle(page, { network: false });
   await page.evaluate(() => { window.__taps = []; window.__pictures = []; });
   let taps = 0;
@@ -93,9 +98,10 @@ export async function gameScreen(browser, url) {
     page,
     // A turn: started, one pass, then correct.
     async turn() {
+      await sleep(armedMs - paceMs);  // the last tap's pause was part of it
       await page.touchscreen.tap(start.x, start.y);
       await page.locator('[data-op="pas"]').waitFor();
-      await sleep(paceMs);
+      await sleep(armedMs);
       await tap(pass, true);
       await tap(correct, false);
     },
