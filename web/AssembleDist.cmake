@@ -8,11 +8,10 @@ set(SOUNDS dogru_ses timeout basla_ses ayar_ses ana_ses)
 
 file(REMOVE_RECURSE "${DIST_DIR}")
 file(MAKE_DIRECTORY "${DIST_DIR}")
-file(COPY "${BUILD_DIR}/charades.js" "${BUILD_DIR}/charades.rest.wasm"
+file(COPY "${BUILD_DIR}/charades.js" "${BUILD_DIR}/charades.wasm"
           "${SOURCE_DIR}/main.js" "${SOURCE_DIR}/style.css" "${SOURCE_DIR}/manifest.webmanifest"
           "${SOURCE_DIR}/ads"
      DESTINATION "${DIST_DIR}")
-file(COPY_FILE "${BUILD_DIR}/charades.first.wasm" "${DIST_DIR}/charades.wasm")
 if(EXISTS "${SOURCE_DIR}/assets")
   file(COPY "${SOURCE_DIR}/assets" DESTINATION "${DIST_DIR}")
 endif()

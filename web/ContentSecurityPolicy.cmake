@@ -1,7 +1,9 @@
 # The page's Content-Security-Policy, carried by the page itself (a <meta>, so every
 # static host serves it): scripts, styles and pictures only from the game's own origin
 # (pictures also from blob: addresses, under which the interstitial shows the image it
-# has read), WebAssembly compiled, nothing inline, no plugins, no forms, no other base.
+# has read), WebAssembly compiled, nothing inline (but the page's own start script and
+# first screen's style, whose hashes tools/inline-hashes.mjs adds to the built page's
+# policy), no plugins, no forms, no other base.
 # The page may fetch from its own origin, the ad server and any https address (a
 # creative's image may live anywhere on https; the interstitial reads it with fetch to
 # bound its size). A relative ad server address is on the page's own origin.

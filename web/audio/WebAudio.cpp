@@ -31,20 +31,36 @@ const WebSoundClip* WebAudio::Clip(const val& audio_element) {
   const std::string url = AttributeText(audio_element, "data-src");
   if (url.empty()) return nullptr;
   auto& clip = clips_[url];
-  if (!clip) {
-    clip = std::make_unique<WebSoundClip>(url, VibrationOf(audio_element, "data-vibrate"));
-    if (state_ == State::kLoading || state_ == State::kUnlocked) Load(*clip);
-  }
+  if (!clip) clip = std::make_unique<WebSoundClip>(url, VibrationOf(audio_element, "data-vibrate"));
   return clip.get();
 }
 
-void WebAudio::LoadClips() {
+// Made outside a gesture, it waits suspended.
+void WebAudio::Prepare() {
   if (state_ != State::kLocked) return;
-  const auto decoder = AttemptNew(page::Global("OfflineAudioContext"), 1, 1, kDecodeRate);
-  if (!decoder) return GiveUp();
-  state_ = State::kLoading;
-  decoder_ = *decoder;
-  for (auto& [url, clip] : clips_) Load(*clip);
+  const auto context = AttemptNew(page::Global("AudioContext"));
+  if (!context) return GiveUp();
+  context_ = *context;
+  state_ = State::kReady;
+}
+
+void WebAudio::Fetch(const WebSoundClip& clip) {
+  if (state_ == State::kSilent) return;
+  if (decoder_.isUndefined()) {
+    const auto decoder = AttemptNew(page::Global("OfflineAudioContext"), 1, 1, kDecodeRate);
+    if (!decoder) return GiveUp();
+    decoder_ = *decoder;
+  }
+  clips_.at(clip.Url())->Load(decoder_, [this] { PlayWaiting(); });
+}
+
+void WebAudio::FetchAll() {
+  for (const auto& [url, clip] : clips_) Fetch(*clip);
+}
+
+bool WebAudio::Waits(const WebSoundClip& clip) const {
+  return std::any_of(waiting_.begin(), waiting_.end(),
+                     [&](const Waiting& waiting) { return waiting.clip == &clip; });
 }
 
 // A promise settles only after the handler that made it has returned, so what waited
@@ -52,11 +68,8 @@ void WebAudio::LoadClips() {
 // refused resume plays it too, as the audio will once it runs; a resume the system
 // keeps pending (while it holds the audio) is asked for again at the next tap.
 void WebAudio::Unlock() {
-  if (state_ == State::kLocked) LoadClips();
-  if (state_ == State::kLoading) {
-    const auto context = AttemptNew(page::Global("AudioContext"));
-    if (!context) return GiveUp();
-    context_ = *context;
+  Prepare();
+  if (state_ == State::kReady) {
     state_ = State::kUnlocked;
   } else if (state_ != State::kUnlocked || Running()) {
     return;
@@ -81,10 +94,6 @@ bool WebAudio::Running() const { return context_["state"].strictlyEquals(val("ru
 void WebAudio::GiveUp() {
   state_ = State::kSilent;
   waiting_.clear();
-}
-
-void WebAudio::Load(WebSoundClip& clip) {
-  clip.Load(decoder_, [this] { PlayWaiting(); });
 }
 
 void WebAudio::PlayWaiting() {

@@ -15,10 +15,12 @@ void WebAudioSource::PlayOneShot(const platform::SoundClip* clip) {
   if (sound == nullptr) return;
   Vibrate(sound->VibrationMs());
   if (!audio_.Available()) return;
-  if (audio_.Context().isUndefined()) {
+  if (!audio_.Unlocked()) {
     audio_.PlayAfterFirstTap(*this, *sound);
   } else if (!sound->Buffer().isUndefined()) {
     Start(*sound);
+  } else {
+    audio_.Fetch(*sound);  // its first use: it plays the next time
   }
 }
 

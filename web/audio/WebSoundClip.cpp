@@ -6,7 +6,7 @@ namespace web {
 
 using emscripten::val;
 
-void WebSoundClip::Load(const val& decoder, std::function<void()> on_decoded) {
+void WebSoundClip::Load(const val& decoder, TaskHandler on_decoded) {
   if (loading_) return;
   loading_ = true;
   FetchBytes(promises_, url_, [this, decoder, on_decoded](val bytes) {

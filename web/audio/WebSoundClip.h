@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include <emscripten/val.h>
@@ -20,8 +19,9 @@ class WebSoundClip final : public platform::SoundClip {
 
   // Fetches it and decodes it with `decoder` (an audio context), once; on_decoded runs
   // when it has a buffer.
-  void Load(const emscripten::val& decoder, std::function<void()> on_decoded);
+  void Load(const emscripten::val& decoder, TaskHandler on_decoded);
 
+  const std::string& Url() const { return url_; }
   // The decoded AudioBuffer, or undefined.
   const emscripten::val& Buffer() const { return buffer_; }
   int VibrationMs() const { return vibration_ms_; }

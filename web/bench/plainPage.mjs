@@ -1,11 +1,13 @@
-// The plain page the game is weighed against: the same markup, styles, font, icons and
-// film pictures, and a few lines of plain JavaScript doing the menu's start-up work
-// (the default settings written, the screen kept awake) and the game screen's turns
-// (start, pass, correct, the clock), without the WebAssembly.
+// The plain page the game is weighed against, as lean as a person would write it for
+// the same screens: the game's markup of the menu and the game screen, its style sheet
+// and font, its film pictures, and one plain script (plain.js) with the film titles; no
+// WebAssembly, no framework, no worker, and nothing it does not use (no sound, no ads,
+// no kept game, no start-up message).
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { precompress } from '../tools/precompress.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 
@@ -15,112 +17,54 @@ function filmTitles() {
   return rows.slice(1).map((row) => row.split('\t')[1]);
 }
 
-const play = `
-for (const [key, value] of [['pas', '1'], ['sure', '180'], ['atakimi', 'A'], ['btakimi', 'B']]) {
-  localStorage.setItem(key, value);
-}
-navigator.wakeLock?.request('screen').catch(() => {});
-document.body.removeAttribute('aria-busy');
-
-const field = (name) => document.querySelector('[data-field="' + name + '"]');
-const show = (name, shown) => { field(name).hidden = !shown; };
-const write = (name, text) => { field(name).textContent = text; };
-const state = { passesPerTurn: 1, passes: 1, seconds: 180, turn: 0, scores: [0, 0], clock: 0 };
-
-function drawFilm() {
-  const slot = Math.floor(Math.random() * titles.length);
-  field('randomImage').src = 'assets/films/s' + slot + '.svg';
-  write('film_isim', titles[slot]);
-}
-
-function resetTurn() {
-  clearInterval(state.clock);
-  state.seconds = 180;
-  state.passes = state.passesPerTurn;
-  write('time_text', String(state.seconds));
-  write('pas_isim', 'PAS HAKKI = ' + state.passes);
-}
-
-const operations = {
-  ayar() { show('butonlar', false); show('ayarlar', true); },
-  kaydet() {
-    state.passesPerTurn = field('dropdown2').selectedIndex;
-    localStorage.setItem('pas', String(state.passesPerTurn));
-    show('ayarlar', false);
-    show('butonlar', true);
-  },
-  oyun() {
-    document.querySelector('[data-screen="menu"]').hidden = true;
-    document.querySelector('[data-screen="oyun"]').hidden = false;
-    state.passes = state.passesPerTurn;
-    write('team_name', 'A');
-    write('pas_isim', 'PAS HAKKI = ' + state.passes);
-    write('Apuan', 'A = 0');
-    write('Bpuan', 'B = 0');
-    show('basla', true);
-    field('arkaplan').style.backgroundColor = 'rgba(212,199,199,1)';
-  },
-  GameStart() {
-    show('start_time', true);
-    show('basla', false);
-    show('stopButton', true);
-    drawFilm();
-    state.clock = setInterval(() => { state.seconds -= 1; write('time_text', String(state.seconds)); }, 1000);
-    field('arkaplan').style.backgroundColor = 'rgba(255,255,255,1)';
-  },
-  pas() {
-    if (state.passes > 0) { drawFilm(); state.passes -= 1; }
-    write('pas_isim', 'PAS HAKKI = ' + state.passes);
-  },
-  dogru() {
-    show('start_time', false);
-    show('basla', true);
-    show('stopButton', false);
-    const team = state.turn % 2;
-    state.scores[team] += 1;
-    write(team === 0 ? 'Apuan' : 'Bpuan', (team === 0 ? 'A' : 'B') + ' = ' + state.scores[team]);
-    resetTurn();
-    drawFilm();
-    state.turn += 1;
-    write('team_name', state.turn % 2 === 0 ? 'A' : 'B');
-    field('arkaplan').style.backgroundColor = 'rgba(212,199,199,1)';
-  },
-};
-
-document.addEventListener('click', (event) => {
-  const control = event.target.closest('[data-op]');
-  if (control && !control.matches('select')) operations[control.dataset.op]?.();
-});
-`;
-
-const plainFont = [
-  '<link rel="preload" href="assets/fonts/nunito-latin-800-normal.woff2" as="font" type="font/woff2" crossorigin>',
-  '<link rel="stylesheet" href="assets/fonts/font.css">',
-  '<link rel="stylesheet" href="style.css">',
-].join('\n  ');
-
-function replaced(page, pattern, replacement) {
-  const result = page.replace(pattern, replacement);
-  if (result === page) throw new Error(`the page has no ${pattern}: update bench/plainPage.mjs`);
+function cut(page, pattern, what) {
+  const result = page.replace(pattern, '');
+  if (result === page) throw new Error(`the game's page has no ${what}: update bench/plainPage.mjs`);
   return result;
 }
 
+// The screens as the game's page has them, without what only the game uses.
+function screens(page) {
+  let main = page.match(/<main>[\s\S]*<\/main>/)?.[0];
+  if (!main) throw new Error('the game\'s page has no <main>: update bench/plainPage.mjs');
+  main = cut(main, /\s*<button[^>]*data-field="kayitli_oyun"[\s\S]*?<\/button>/, 'kept-game button');
+  main = cut(main, /\s*<!--[^>]*-->\s*<div[^>]*data-field="yeni_oyun_sor"[\s\S]*?<\/div>\s*<\/div>/, 'question before a new game');
+  return cut(main, /\s*<audio[^>]*><\/audio>/g, 'sound clips');
+}
+
+function head() {
+  return `<!doctype html>
+<html lang="tr">
+<head>
+  <meta charset="utf-8">
+  <meta name="viewport" content="width=device-width, initial-scale=1, viewport-fit=cover">
+  <meta name="description" content="İki takımlı film tahmin oyunu: bir telefon, bir film, sessiz anlatım.">
+  <title>Film Tahmin</title>
+  <link rel="icon" href="assets/icons/favicon.svg" type="image/svg+xml">
+  <link rel="stylesheet" href="style.css">
+  <link rel="stylesheet" href="assets/fonts/font.css">
+  <script src="plain.js" defer></script>
+</head>`;
+}
+
+// The files a visit to the plain page loads before its menu.
+const pageFiles = ['index.html', 'style.css', 'plain.js', 'assets/fonts/font.css'];
+
 export function plainPage(dist) {
   const root = fs.mkdtempSync(path.join(os.tmpdir(), 'film-tahmin-plain-'));
-  const skipped = /[/\\](charades\.(js|wasm)|main\.js|sw\.js)$/;
-  fs.cpSync(dist, root, { recursive: true, filter: (source) => !skipped.test(source) });
-  // A bare page: its files by their plain names, asked for again at each visit, as a
-  // page without a build has them.
-  let page = fs.readFileSync(path.join(dist, 'index.html'), 'utf8').replace(/\?__WB_REVISION__=[0-9a-f]+/g, '');
-  // The font as a plain page has it, in its head, wherever the game loads it.
-  if (!page.includes('assets/fonts/font.css')) {
-    page = replaced(page, '<link rel="stylesheet" href="style.css">', plainFont);
+  for (const folder of ['assets/films', 'assets/fonts', 'assets/icons', 'assets/ui']) {
+    fs.cpSync(path.join(dist, folder), path.join(root, folder), { recursive: true });
   }
-  page = replaced(page, /\s*<link rel="modulepreload"[^>]*>/, '');
-  page = replaced(page, /\s*<link rel="preload" href="charades.wasm"[^>]*>/, '');
-  // A file of its own, as the page's policy runs no inline script.
-  page = replaced(page, '<script type="module" src="main.js"></script>', '<script type="module" src="plain.js"></script>');
-  fs.writeFileSync(path.join(root, 'plain.js'), `const titles = ${JSON.stringify(filmTitles())};\n${play}`);
-  fs.writeFileSync(path.join(root, 'index.html'), page);
-  return { root, remove: () => fs.rmSync(root, { recursive: true, force: true }) };
+  fs.copyFileSync(path.join(dist, 'style.css'), path.join(root, 'style.css'));
+  const gamePage = fs.readFileSync(path.join(dist, 'index.html'), 'utf8');
+  fs.writeFileSync(path.join(root, 'index.html'), `${head()}\n<body>\n  ${screens(gamePage)}\n</body>\n</html>\n`);
+  const script = fs.readFileSync(path.join(here, 'plain.js'), 'utf8');
+  fs.writeFileSync(path.join(root, 'plain.js'), `const titles = ${JSON.stringify(filmTitles())};\n${script}`);
+  // Served as the game is: Brotli copies, where the browser takes them.
+  precompress(root);
+  return {
+    root,
+    files: pageFiles.map((file) => ({ file, bytes: fs.statSync(path.join(root, file)).size })),
+    remove: () => fs.rmSync(root, { recursive: true, force: true }),
+  };
 }

@@ -6,7 +6,7 @@
 
 namespace web {
 
-// An element's attribute as text; "" when it has none.
+// An element's attribute (its name a literal of the code) as text; "" when it has none.
 std::string AttributeText(const emscripten::val& element, const char* name);
 
 }  // namespace web

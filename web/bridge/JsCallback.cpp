@@ -32,7 +32,8 @@ JsCallback::~JsCallback() { Handlers().erase(id_); }
 void JsCallback::Dispatch(std::uint32_t id, emscripten::val argument) {
   const auto found = Handlers().find(id);
   if (found == Handlers().end()) return;
-  // A copy, because the handler may destroy its own callback (a screen switch does).
+  // Held by this call too, because the handler may destroy its own callback (a screen
+  // switch does).
   const Handler handler = *found->second;
   handler(std::move(argument));
 }

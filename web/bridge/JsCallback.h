@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include <emscripten/val.h>
+
+#include "web/bridge/JsHandler.h"
 
 namespace web {
 
@@ -11,7 +12,7 @@ namespace web {
 // object is gone the function does nothing, so a late promise or timer is harmless.
 class JsCallback {
  public:
-  using Handler = std::function<void(emscripten::val)>;
+  using Handler = JsHandler;
 
   explicit JsCallback(Handler handler);
   ~JsCallback();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include <emscripten/val.h>
@@ -12,7 +11,7 @@ namespace web {
 // Fetches one of the game's own files and reads it as an ArrayBuffer, which on_bytes
 // gets. No network, an error status or an unreadable body give nothing. (A creative
 // from the ad server is read within limits instead: AdBoundedFetch.)
-using BytesHandler = std::function<void(emscripten::val bytes)>;
+using BytesHandler = JsHandler;
 void FetchBytes(JsPromises& promises, const std::string& url, BytesHandler on_bytes);
 
 }  // namespace web

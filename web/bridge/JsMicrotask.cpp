@@ -6,7 +6,7 @@ namespace web {
 
 using emscripten::val;
 
-JsMicrotask::JsMicrotask(std::function<void()> handler)
+JsMicrotask::JsMicrotask(TaskHandler handler)
     : handler_(std::move(handler)), callback_([this](val) {
         queued_ = false;
         handler_();

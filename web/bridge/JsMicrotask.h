@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "web/bridge/JsCallback.h"
 
 namespace web {
@@ -11,14 +9,14 @@ namespace web {
 // task's changes in one batch). Gone before then, nothing runs.
 class JsMicrotask {
  public:
-  explicit JsMicrotask(std::function<void()> handler);
+  explicit JsMicrotask(TaskHandler handler);
   JsMicrotask(const JsMicrotask&) = delete;
   JsMicrotask& operator=(const JsMicrotask&) = delete;
 
   void Queue();
 
  private:
-  std::function<void()> handler_;
+  TaskHandler handler_;
   bool queued_ = false;
   JsCallback callback_;
 };

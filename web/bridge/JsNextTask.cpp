@@ -6,7 +6,7 @@ namespace web {
 
 using emscripten::val;
 
-JsNextTask::JsNextTask(std::function<void()> handler)
+JsNextTask::JsNextTask(TaskHandler handler)
     : callback_([handler = std::move(handler)](val) { handler(); }),
       channel_(page::Global("MessageChannel").new_()) {
   channel_["port1"].set("onmessage", callback_.Function());

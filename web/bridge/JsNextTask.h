@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include <emscripten/val.h>
 
 #include "web/bridge/JsCallback.h"
@@ -13,7 +11,7 @@ namespace web {
 // between). Gone before then, nothing runs.
 class JsNextTask {
  public:
-  explicit JsNextTask(std::function<void()> handler);
+  explicit JsNextTask(TaskHandler handler);
   ~JsNextTask();
   JsNextTask(const JsNextTask&) = delete;
   JsNextTask& operator=(const JsNextTask&) = delete;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <map>
 
 #include <emscripten/val.h>
@@ -17,7 +16,7 @@ namespace web {
 // (hold it as the owner's last member, so it goes first).
 class JsPromises {
  public:
-  using Handler = std::function<void(emscripten::val value)>;
+  using Handler = JsHandler;
 
   JsPromises() = default;
   JsPromises(const JsPromises&) = delete;

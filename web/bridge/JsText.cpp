@@ -1,25 +1,27 @@
 #include "web/bridge/JsText.h"
 
-#include "web/bridge/JsPage.h"
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" {
+emscripten::EM_VAL web_text_to_js(const char* bytes, std::size_t length);
+char* web_text_from_js(emscripten::EM_VAL text, std::uint32_t* length);
+}
 
 namespace web {
 
 using emscripten::val;
 
 std::string TextFromJs(const val& text) {
-  static const val encoder = page::Global("TextEncoder").new_();
-  // embind's std::string takes a Uint8Array's bytes as they are.
-  return encoder.call<std::string>("encode", text);
+  std::uint32_t length = 0;
+  char* bytes = web_text_from_js(text.as_handle(), &length);
+  std::string copy(bytes, length);
+  std::free(bytes);
+  return copy;
 }
 
 val TextToJs(std::string_view text) {
-  static const val decoder = [] {
-    val options = val::object();
-    options.set("ignoreBOM", true);  // a leading U+FEFF is part of the text
-    return page::Global("TextDecoder").new_(val("utf-8"), options);
-  }();
-  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-  return decoder.call<val>("decode", val(emscripten::typed_memory_view(text.size(), bytes)));
+  return val::take_ownership(web_text_to_js(text.data(), text.size()));
 }
 
 }  // namespace web

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include <emscripten/val.h>
 
 #include "web/bridge/JsCallback.h"
@@ -13,7 +11,7 @@ namespace web {
 // handler that is gone.
 class JsTimeout {
  public:
-  explicit JsTimeout(std::function<void()> handler);
+  explicit JsTimeout(TaskHandler handler);
   ~JsTimeout();
   JsTimeout(const JsTimeout&) = delete;
   JsTimeout& operator=(const JsTimeout&) = delete;
@@ -23,7 +21,7 @@ class JsTimeout {
   bool Armed() const { return !id_.isNull(); }
 
  private:
-  std::function<void()> handler_;
+  TaskHandler handler_;
   JsCallback callback_;
   emscripten::val id_ = emscripten::val::null();
 };

@@ -12,7 +12,7 @@ constexpr int kLatestMs = 1000;
 
 }  // namespace
 
-JsWhenIdle::JsWhenIdle(std::function<void()> handler)
+JsWhenIdle::JsWhenIdle(TaskHandler handler)
     : callback_([handler](val) { handler(); }), fallback_(std::move(handler)) {
   const val window = page::Window();
   if (window["requestIdleCallback"].isUndefined()) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "web/bridge/JsCallback.h"
 #include "web/bridge/JsTimeout.h"
 
@@ -11,7 +9,7 @@ namespace web {
 // second late; a timeout where the browser has none). Gone before then, nothing runs.
 class JsWhenIdle {
  public:
-  explicit JsWhenIdle(std::function<void()> handler);
+  explicit JsWhenIdle(TaskHandler handler);
 
  private:
   JsCallback callback_;

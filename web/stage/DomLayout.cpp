@@ -74,18 +74,20 @@ platform::Dropdown* DomLayout::FindDropdown(std::string_view name) {
 }
 
 const platform::Sprite* DomLayout::FindSprite(std::string_view name) {
-  if (const auto kept = sprites_.find(name); kept != sprites_.end()) return kept->second.get();
   const auto slot = SlotNumber(name);
-  if (!slot || *slot < 0 || *slot >= sprite_count_) return nullptr;
-  const std::string url = sprite_path_ + std::string(name) + ".svg";
-  auto& sprite = sprites_[std::string(name)];
-  sprite = std::make_unique<DomSprite>(std::string(name), url);
+  return slot ? Sprite(*slot) : nullptr;
+}
+
+const DomSprite* DomLayout::Sprite(int slot) {
+  if (slot < 0 || slot >= sprite_count_) return nullptr;
+  if (sprites_.empty()) sprites_.resize(sprite_count_);
+  auto& sprite = sprites_[slot];
+  if (!sprite) sprite = std::make_unique<DomSprite>(slot, sprite_path_);
   return sprite.get();
 }
 
 void DomLayout::Preload(int slot) {
-  const auto* sprite = static_cast<const DomSprite*>(FindSprite("s" + std::to_string(slot)));
-  if (sprite != nullptr) preload_.Load(sprite->UrlInJs());
+  if (const DomSprite* sprite = Sprite(slot)) preload_.Load(sprite->UrlInJs());
 }
 
 const platform::SoundClip* DomLayout::FindClip(std::string_view name) {

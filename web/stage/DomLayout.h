@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +46,7 @@ class DomLayout final : public engine::Layout {
 
  private:
   emscripten::val Field(std::string_view name) const;  // null when there is none
+  const DomSprite* Sprite(int slot);  // nullptr for a slot the screen does not have
   template <class Wrapper>
   Wrapper* Wrap(std::string_view name, bool (*fits)(const emscripten::val& element));
 
@@ -57,7 +57,7 @@ class DomLayout final : public engine::Layout {
   int sprite_count_;
   std::string sprite_path_;
   std::vector<std::unique_ptr<platform::Element>> elements_;
-  std::map<std::string, std::unique_ptr<DomSprite>, std::less<>> sprites_;
+  std::vector<std::unique_ptr<DomSprite>> sprites_;  // by slot, each made when first asked for
   DomPicturePreload preload_;
   std::vector<std::unique_ptr<DomTextFit>> fits_;  // its [data-fit-steps] texts
 };

@@ -21,9 +21,10 @@ class DomPicturePreload {
   void Load(const emscripten::val& url);
 
  private:
-  void Start(const emscripten::val& url);
+  void Start();
 
   JsCallback ignore_;  // a decode that fails or is overtaken matters to nobody
+  emscripten::val next_ = emscripten::val::null();
   emscripten::val image_ = emscripten::val::null();
   std::optional<JsWhenIdle> when_idle_;
 };

@@ -1,6 +1,6 @@
 #include "web/stage/DomReach.h"
 
-#include <string>
+#include "web/bridge/JsLiteral.h"
 
 namespace web::reach {
 
@@ -10,7 +10,7 @@ namespace {
 
 bool ConnectedOutside(const val& element, const char* selector) {
   return element["isConnected"].as<bool>() &&
-         element.call<val>("closest", std::string(selector)).isNull();
+         element.call<val>("closest", JsLiteral(selector)).isNull();
 }
 
 }  // namespace
@@ -22,7 +22,7 @@ bool Reachable(const val& element) { return ConnectedOutside(element, "[hidden],
 val Around(const val& event, const char* selector) {
   const val target = event["target"];
   if (target.isNull() || target["closest"].isUndefined()) return val::null();
-  return target.call<val>("closest", std::string(selector));
+  return target.call<val>("closest", JsLiteral(selector));
 }
 
 val ControlOf(const val& event) { return Around(event, "[data-op]"); }

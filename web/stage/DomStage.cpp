@@ -28,7 +28,16 @@ DomStage::DomStage(WebAudio& audio, std::function<double()> clock, TapHandler on
       clicks_(page::Document(), "click", [this](val event) { OnControl(event, false); }),
       changes_(page::Document(), "change", [this](val event) { OnControl(event, true); }),
       key_repeats_(page::Document(), "keydown", IgnoreKeyRepeat,
-                   JsEventListener::Phase::kCapture) {
+                   JsEventListener::Phase::kCapture),
+      first_picture_([this] {
+        if (layout_) FetchClips(layout_->Section(), Fetching::kAll);
+        audio_.FetchAll();
+      }) {
+  // The audio, made while the first finger is down rather than in the tap it makes.
+  first_touch_.emplace(page::Document(), "pointerdown", [this](val) {
+    audio_.Prepare();
+    first_touch_.reset();
+  }, JsEventListener::Phase::kCapture);
   const val sections = page::Document().call<val>("querySelectorAll", std::string("[data-screen]"));
   const int count = sections["length"].as<int>();
   for (int i = 0; i < count; ++i) {
@@ -66,20 +75,32 @@ void DomStage::Foresee(std::int32_t bound, std::int32_t value) {
 }
 
 void DomStage::LoadClips() {
-  for (const auto& [name, screen] : screens_) {
-    const val clips = screen.live.call<val>("querySelectorAll", std::string("audio[data-src]"));
-    for (int i = 0; i < clips["length"].as<int>(); ++i) audio_.Clip(clips[i]);
+  for (const auto& [name, screen] : screens_) FetchClips(screen.live, Fetching::kNone);
+  if (layout_) FetchClips(layout_->Section(), Fetching::kAllButWaiting);
+}
+
+// Each clip of the section made known to the audio, and fetched as asked.
+void DomStage::FetchClips(const val& section, Fetching fetching) {
+  const val clips = section.call<val>("querySelectorAll", std::string("audio[data-src]"));
+  for (int i = 0; i < clips["length"].as<int>(); ++i) {
+    const WebSoundClip* clip = audio_.Clip(clips[i]);
+    if (clip == nullptr || fetching == Fetching::kNone) continue;
+    if (fetching == Fetching::kAll || !audio_.Waits(*clip)) audio_.Fetch(*clip);
   }
-  audio_.LoadClips();
 }
 
 // Only controls of the screen on show count; a <select> runs its operation on change.
+// A first tap that leaves its screen on show will want that screen's sounds.
 void DomStage::OnControl(const val& event, bool is_change) {
   if (!layout_) return;
   const val control = reach::ControlOf(event);
   if (control.isNull() || element_kinds::IsSelect(control) != is_change) return;
-  if (!layout_->Section().call<bool>("contains", control)) return;
+  const val section = layout_->Section();
+  if (!section.call<bool>("contains", control)) return;
   on_tap_(DomControl(control, reveals_), event);
+  if (tapped_) return;
+  tapped_ = true;
+  if (layout_ && layout_->Section().strictlyEquals(section)) FetchClips(section, Fetching::kAll);
 }
 
 }  // namespace web

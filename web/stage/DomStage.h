@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <emscripten/val.h>
@@ -10,6 +11,7 @@
 #include "engine/Control.h"
 #include "engine/Stage.h"
 #include "web/stage/DomChanges.h"
+#include "web/stage/DomFirstPicture.h"
 #include "web/stage/DomLayout.h"
 #include "web/stage/DomReveals.h"
 #include "web/bridge/JsEventListener.h"
@@ -33,7 +35,11 @@ class DomStage final : public engine::Stage {
 
   engine::Layout* Open(std::string_view screen) override;
 
-  // Fetches the sound clips of every screen (each <audio data-src>).
+  // Fetches the clips (each <audio data-src>) as they are needed, so that none shares
+  // the line with the start or the game's first picture: those of the screen on show
+  // now, but for any it waits to play at the first tap (the menu's music), which comes
+  // at that tap if it leaves the screen on show; every other once the page's first
+  // sprite picture has arrived, or at its first use.
   void LoadClips();
 
   // Takes a random value of `bound` (when that is the screen's number of sprites) as
@@ -45,6 +51,8 @@ class DomStage final : public engine::Stage {
   DomReveals& Reveals() { return reveals_; }
 
  private:
+  enum class Fetching { kNone, kAllButWaiting, kAll };
+  void FetchClips(const emscripten::val& section, Fetching fetching);
   void OnControl(const emscripten::val& event, bool is_change);
 
   WebAudio& audio_;
@@ -61,6 +69,9 @@ class DomStage final : public engine::Stage {
   JsEventListener clicks_;
   JsEventListener changes_;
   JsEventListener key_repeats_;
+  std::optional<JsEventListener> first_touch_;
+  bool tapped_ = false;
+  DomFirstPicture first_picture_;  // heard from the start: it may come before LoadClips
 };
 
 }  // namespace web

@@ -1,6 +1,6 @@
 // A script for the page, run before its own (page.addInitScript): what the page plays.
-// Records every buffer source the page starts (by the clip it plays) and whether it was
-// stopped, the audio contexts it made, and how many clips have decoded.
+// Records every buffer source the page starts (by the clip it plays), when, and whether
+// it was stopped, the audio contexts it made, and how many clips have decoded.
 export function recordAudio() {
   const clipOf = new WeakMap();  // fetched bytes, then their decoded buffer -> clip name
   window.__audio = { played: [], contexts: [], decoded: 0 };
@@ -24,6 +24,7 @@ export function recordAudio() {
   AudioBufferSourceNode.prototype.start = function (...args) {
     window.__audio.played.push({
       node: this, clip: clipOf.get(this.buffer), stopped: false, running: this.context.state === 'running',
+      at: performance.now(),
     });
     return start.apply(this, args);
   };

@@ -103,7 +103,7 @@ test('Chromium starts the game from the Brotli copies', async () => {
     }),
   });
   await game.close();
-  for (const name of ['/', '/charades.js', '/charades.wasm', '/charades.rest.wasm', '/main.js', '/style.css']) {
+  for (const name of ['/', '/charades.js', '/charades.wasm', '/main.js', '/style.css']) {
     assert.equal(encodings.get(name), 'br', name);
   }
 });

@@ -3,9 +3,13 @@
 // or load, and each refusal is reported), and the whole game plays under it without a
 // single report. The play-through checks the same in Firefox and WebKit.
 import assert from 'node:assert/strict';
+import crypto from 'node:crypto';
+import fs from 'node:fs';
+import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  field, look, op, openGame, playUntilAd, runSeconds, saveSettings, startSite, startTurn, tapArmed, text, toGame, toNewGame,
+  distDir, field, look, op, openGame, playUntilAd, runSeconds, saveSettings, startSite, startTurn, tapArmed, text, toGame,
+  toNewGame,
 } from './harness.mjs';
 import { policyInForce } from './scenario/probes.mjs';
 
@@ -13,10 +17,19 @@ let site;
 before(async () => { site = await startSite(); });
 after(async () => { await site.close(); });
 
+// The hashes of what the built page holds inline, each of a kind: its start script and
+// its first screen's style, which run by their hashes alone.
+function inlineHashes(element) {
+  const page = fs.readFileSync(path.join(distDir, 'index.html'), 'utf8');
+  const inline = [...page.matchAll(new RegExp(`<${element}>([\\s\\S]*?)</${element}>`, 'g'))];
+  assert.equal(inline.length, 1, `the page holds one inline ${element}`);
+  return inline.map(([, content]) => `'sha256-${crypto.createHash('sha256').update(content).digest('base64')}'`).join(' ');
+}
+
 // The default build's ad server is the site's own ads/ folder, which 'self' covers.
-const policy = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; "
-  + "img-src 'self' blob:; connect-src 'self' https:; worker-src 'self'; object-src 'none'; "
-  + "base-uri 'self'; form-action 'none'";
+const policy = `default-src 'self'; script-src 'self' 'wasm-unsafe-eval' ${inlineHashes('script')}; `
+  + `style-src 'self' ${inlineHashes('style')}; img-src 'self' blob:; connect-src 'self' https:; `
+  + "worker-src 'self'; object-src 'none'; base-uri 'self'; form-action 'none'";
 
 // Every report from before the page's first script on.
 function recordViolations() {

@@ -10,14 +10,14 @@ import { test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { startStaticServer } from '../tools/StaticServer.mjs';
 import { distDir } from './harness.mjs';
+import { tapAfterLook } from './scenario/playthrough.mjs';
 
 const modulePath = '/charades.wasm';
-const restPath = '/charades.rest.wasm';
 const picturePath = '/assets/films/s0.svg';
 const digestOf = (file) => crypto.createHash('sha256').update(fs.readFileSync(path.join(distDir, file))).digest('hex');
 const portalPage = '<!doctype html><html lang="tr"><title>Giriş</title><p>İnternete bağlanmak için giriş yapın.</p></html>';
 
-// Each way a part of the module can fail to arrive, as the server answers its request
+// Each way a file of the start can fail to arrive, as the server answers its request
 // for `file`. `held` keeps the requests left unanswered, which the site ends when it
 // closes.
 const faults = {
@@ -35,17 +35,22 @@ const faults = {
     response.writeHead(200, { 'Content-Type': 'application/wasm', 'Content-Length': bytes.length });
     response.write(bytes.subarray(0, bytes.length / 2), () => response.destroy());
   },
-  'no answer at all': (response, held) => { held.add(response); },
+  'no answer at all': (response, held, file) => { held.push({ response, file }); },
 };
+const noAnswer = faults['no answer at all'];
+const types = { '.js': 'text/javascript', '.wasm': 'application/wasm', '.css': 'text/css' };
 
 // `fail(answer, { fromWorker, file })` answers the requests for the module (or another
-// file) with a fault (only the service worker's, which name it as their referrer, when
-// `fromWorker`); `heal()` serves it again; `goOffline()` and `goOnline()` drop every connection or stop doing so.
+// file, or every file whose path a pattern matches) with a fault (only the service
+// worker's, which name it as their referrer, when `fromWorker`); `heal()` serves it
+// again; `answerHeld(count)` answers the oldest requests left unanswered, late, with
+// their files; `goOffline()` and `goOnline()` drop every connection or stop doing so.
 async function startFaultySite() {
   let fault = null;
   let offline = false;
-  const held = new Set();
+  const held = [];
   const requests = [];
+  const faulty = (file) => (fault.file instanceof RegExp ? fault.file.test(file) : fault.file === file);
   const server = await startStaticServer({
     root: distDir,
     host: '127.0.0.1',
@@ -57,7 +62,7 @@ async function startFaultySite() {
         return true;
       }
       const address = new URL(request.url, 'http://site');
-      if (!fault || address.pathname !== fault.file) return false;
+      if (!fault || !faulty(address.pathname)) return false;
       if (fault.fromWorker && !request.headers.referer?.endsWith('/sw.js')) return false;
       fault.answer(response, held, address.pathname);
       return true;
@@ -68,10 +73,16 @@ async function startFaultySite() {
     requests,
     fail: (answer, { fromWorker = false, file = modulePath } = {}) => { fault = { answer, fromWorker, file }; },
     heal: () => { fault = null; },
+    answerHeld(count = held.length) {
+      for (const { response, file } of held.splice(0, count)) {
+        response.writeHead(200, { 'Content-Type': types[path.extname(file)] });
+        response.end(fs.readFileSync(path.join(distDir, file)));
+      }
+    },
     goOffline: () => { offline = true; },
     goOnline: () => { offline = false; },
     async close() {
-      for (const response of held) response.destroy();
+      for (const { response } of held) response.destroy();
       server.closeAllConnections();
       await new Promise((resolve) => server.close(resolve));
     },
@@ -100,6 +111,13 @@ const failureShown = () => {
   return Boolean(message) && !message.hidden && message.getBoundingClientRect().height > 0;
 };
 
+// Whether the page says the game is coming, and whether its menu answers a tap.
+const startSays = () => ({
+  coming: document.querySelector('[data-start-coming]')?.hidden === false,
+  failure: document.querySelector('[data-start-failure]')?.hidden === false,
+  answers: document.readyState !== 'loading' && !document.body.hasAttribute('aria-busy'),
+});
+
 async function untilStarted(driver) {
   await until(driver, gameStarted, 'the start of the game');
 }
@@ -118,11 +136,10 @@ async function assertFailureReported(driver) {
       alert: message.querySelector('[role="alert"]')?.textContent,
       focused: document.activeElement?.textContent,
       focusedIsInMessage: message.contains(document.activeElement),
-      // The page says so, or the game itself cleared it before the rest failed.
-      notBusy: document.body.getAttribute('aria-busy') !== 'true',
+      busy: document.body.getAttribute('aria-busy'),
     };
   });
-  assert.deepEqual(shown, { alert: 'Oyun yüklenemedi.', focused: 'Tekrar dene', focusedIsInMessage: true, notBusy: true });
+  assert.deepEqual(shown, { alert: 'Oyun yüklenemedi.', focused: 'Tekrar dene', focusedIsInMessage: true, busy: 'false' });
 }
 
 const retry = (driver) => driver.tap('[data-start-failure] button');
@@ -200,7 +217,8 @@ async function onFaultySite(launch, check) {
 async function checkFailedStart(launch, answer, { file = modulePath } = {}) {
   await onFaultySite(launch, async (site, driver) => {
     site.fail(answer, { file });
-    await driver.goto(site.url, { waitUntil: 'domcontentloaded' });
+    // A loader that never comes holds the document's loaded event back for good.
+    driver.goto(site.url, { waitUntil: 'domcontentloaded' }).catch(() => {});
     await assertFailureReported(driver);
     site.heal();
     const asked = site.requests.length;
@@ -208,6 +226,74 @@ async function checkFailedStart(launch, answer, { file = modulePath } = {}) {
     await untilStarted(driver);
     const askedAgain = site.requests.slice(asked).filter((url) => url.startsWith(file));
     assert.ok(askedAgain.length > 0, 'the retry fetched the file from the server');
+    await assertPlayable(driver);
+  });
+}
+
+// The module comes late: the message shows, and the retry asks for fresh copies; the
+// module arrives meanwhile, the game starts and a turn runs; then the retry's copies
+// come, and the game plays on: a retry never reloads a game that has started.
+async function checkRetryKeepsStartedGame(launch) {
+  await onFaultySite(launch, async (site, driver) => {
+    site.fail(noAnswer);
+    await driver.goto(site.url, { waitUntil: 'domcontentloaded' });
+    await assertFailureReported(driver);
+    await retry(driver);
+    const moduleRequests = () => site.requests.filter((url) => url.startsWith(modulePath)).length;
+    for (let wait = 0; moduleRequests() < 2; wait += 1) {
+      assert.ok(wait < 300, 'the retry asked for the module again');
+      await sleep(100);
+    }
+    site.answerHeld(1);
+    await untilStarted(driver);
+    await assertPlayable(driver);
+    await driver.evaluate(() => { window.sameDocument = true; });
+    await tapAfterLook(driver, '[data-op="GameStart"]');
+    await until(driver, () => !document.querySelector('[data-field="start_time"]').hidden, 'the turn');
+    site.answerHeld();
+    await sleep(2000);  // the retry's copies, come and gone
+    assert.deepEqual(await driver.evaluate(() => ({
+      sameDocument: window.sameDocument === true,
+      turnOnShow: !document.querySelector('[data-field="start_time"]').hidden,
+    })), { sameDocument: true, turnOnShow: true });
+  });
+}
+
+// Whatever part of the module comes late, the message never stands over a menu that
+// answers: shown while the module is held back, gone as soon as the menu answers, also
+// while any other part is still on its way.
+async function checkNoMessageOverAnsweringMenu(launch) {
+  await onFaultySite(launch, async (site, driver) => {
+    site.fail(noAnswer, { file: /\.wasm$/ });
+    await driver.goto(site.url, { waitUntil: 'domcontentloaded' });
+    await assertFailureReported(driver);
+    site.answerHeld(1);
+    await until(driver, () => !document.body.hasAttribute('aria-busy'), 'a menu that answers');
+    for (let look = 0; look < 30; look += 1) {
+      const { failure, answers } = await driver.evaluate(startSays);
+      assert.ok(!(failure && answers), 'the failure message over a menu that answers');
+      await sleep(100);
+    }
+    site.answerHeld();
+    site.heal();
+    await untilStarted(driver);
+    await assertPlayable(driver);
+  });
+}
+
+// A tap while the game is on its way is not lost on a dead page: the page shows at
+// once that the game is coming, and stops saying so once the game has started.
+async function checkTapWhileComing(launch) {
+  await onFaultySite(launch, async (site, driver) => {
+    site.fail(noAnswer);
+    await driver.goto(site.url, { waitUntil: 'domcontentloaded' });
+    assert.deepEqual(await driver.evaluate(startSays), { coming: false, failure: false, answers: false });
+    await driver.tap('[data-op="oyun"]');
+    assert.deepEqual(await driver.evaluate(startSays), { coming: true, failure: false, answers: false });
+    site.answerHeld();
+    site.heal();
+    await untilStarted(driver);
+    assert.deepEqual(await driver.evaluate(startSays), { coming: false, failure: false, answers: true });
     await assertPlayable(driver);
   });
 }
@@ -231,7 +317,7 @@ async function checkPortalNotKept(launch) {
   });
 }
 
-// A kept part of the module gone bad: the next visit starts all the same and keeps a
+// A kept copy of the module gone bad: the next visit starts all the same and keeps a
 // good copy again. Gone bad while a captive portal answers, the start says so, and the
 // retry once the portal has gone repairs it. Then the game plays offline.
 async function checkSpoiledCopyRepaired(launch, { portal, file = modulePath }) {
@@ -277,16 +363,20 @@ async function checkSpoiledPictureRepaired(launch) {
 export function testFailingStarts(launch) {
   for (const [name, answer] of Object.entries(faults)) {
     test(`a start whose module gets ${name} says so, and its retry starts the game`, () => checkFailedStart(launch, answer));
-    test(`a start whose module's rest gets ${name} says so, and its retry starts the game`,
-      () => checkFailedStart(launch, answer, { file: restPath }));
   }
   test('a start whose script gets a server error says so, and its retry starts the game',
     () => checkFailedStart(launch, faults['a server error'], { file: '/charades.js' }));
+  // The page's own start script says so when no script of the game arrives.
+  for (const [name, answer] of Object.entries(faults)) {
+    test(`a start whose loader gets ${name} says so, and its retry starts the game`,
+      () => checkFailedStart(launch, answer, { file: '/main.js' }));
+  }
+  test('a retry never reloads a game that started meanwhile', () => checkRetryKeepsStartedGame(launch));
+  test('the failure message never stands over a menu that answers', () => checkNoMessageOverAnsweringMenu(launch));
+  test('a tap while the game is on its way shows that it is coming', () => checkTapWhileComing(launch));
   test('a captive portal\'s page is never kept for offline play', () => checkPortalNotKept(launch));
   test('a kept module gone bad is replaced on the next visit', () => checkSpoiledCopyRepaired(launch, { portal: false }));
   test('a kept module gone bad behind a captive portal: the start says so, and the retry repairs it',
     () => checkSpoiledCopyRepaired(launch, { portal: true }));
-  test('a kept rest of the module gone bad behind a captive portal: the start says so, and the retry repairs it',
-    () => checkSpoiledCopyRepaired(launch, { portal: true, file: restPath }));
   test('a kept picture gone bad is replaced as it is shown', () => checkSpoiledPictureRepaired(launch));
 }

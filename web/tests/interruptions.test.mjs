@@ -11,13 +11,29 @@ import {
   startTurn, text, toGame,
 } from './harness.mjs';
 import { recordAudio } from './audio-recorder.mjs';
-import { keptKey, readableKeptGame, unreadableKeptGames } from './starts.mjs';
 
 let site;
 before(async () => { site = await startSite(); });
 after(async () => { await site.close(); });
 
 const offer = (page) => field(page, 'kayitli_oyun');
+
+// The record of a kept game, and records this version cannot read, each of which is dropped.
+const keptKey = 'film-tahmin-kept-game';
+const readableKeptGame = 'kept game 3\nturnSeconds 240\npasses 2\nteamA kurt\nteamB aslan\ntarget 0\npointsA 1\npointsB 0\nturns 1\nfilm 17 1 12 0\n';
+const changed = (from, to) => readableKeptGame.replace(from, to);
+const unreadableKeptGames = [
+  { what: 'a later version', record: changed('kept game 3', 'kept game 4') },
+  { what: 'an older version', record: 'kept game 2\nturnSeconds 240\npasses 2\nteamA kurt\nteamB aslan\npointsA 1\npointsB 0\nturns 1\n' },
+  { what: 'an earlier version', record: JSON.stringify({ version: 1, turnSeconds: 240, passes: 2, teamA: 'kurt', teamB: 'aslan', pointsA: 1, pointsB: 0, turns: 1 }) },
+  { what: 'a score that is text', record: changed('pointsA 1', 'pointsA one') },
+  { what: 'a score out of range', record: changed('pointsB 0', `pointsB ${2 ** 31}`) },
+  { what: 'a score no game reaches', record: changed('pointsA 1', `pointsA ${2 ** 31 - 1}`) },
+  { what: 'a missing name', record: changed('teamB aslan\n', '') },
+  { what: 'a name too long', record: changed('teamB aslan', `teamB ${'x'.repeat(41)}`) },
+  { what: 'a turn the menu does not offer', record: changed('turnSeconds 240', 'turnSeconds 1') },
+  { what: 'cut short', record: readableKeptGame.slice(0, 30) },
+];
 
 // What a call or the lock button does to the page: hidden, then shown again. (A
 // headless page is never hidden by itself.)

@@ -173,7 +173,7 @@ test('a new version installed during a turn waits for the next visit, and the tu
 test('a second visit without the worker starts from the browser\'s cache', async () => {
   const game = await openGame(site, { contextOptions: { serviceWorkers: 'block' }, allowFailedLoads: /\/ads\// });
   const { page } = game;
-  const startUp = ['/style.css', '/main.js', '/charades.js', '/charades.wasm', '/charades.rest.wasm'];
+  const startUp = ['/style.css', '/main.js', '/charades.js', '/charades.wasm'];
   assert.deepEqual(startUp.filter((file) => !requests.some((url) => pathOf(url) === file)), [],
     'the first visit fetched every start-up file');
   requests = [];

@@ -10,7 +10,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-const startUpFiles = ['style.css', 'main.js', 'charades.js', 'charades.wasm', 'charades.rest.wasm'];
+const startUpFiles = ['style.css', 'main.js', 'charades.js', 'charades.wasm'];
 
 const revisionOf = (file) => crypto.createHash('md5').update(fs.readFileSync(file)).digest('hex');
 const escaped = (name) => name.replace(/[.]/g, '\\.');
@@ -19,7 +19,7 @@ export function revisionPage(distDir) {
   const pageFile = path.join(distDir, 'index.html');
   let page = fs.readFileSync(pageFile, 'utf8');
   for (const name of startUpFiles) {
-    const reference = new RegExp(`((?:href|src|data-rest)=")${escaped(name)}(?:\\?__WB_REVISION__=[0-9a-f]+)?"`, 'g');
+    const reference = new RegExp(`((?:href|src)=")${escaped(name)}(?:\\?__WB_REVISION__=[0-9a-f]+)?"`, 'g');
     if (!reference.test(page)) throw new Error(`index.html does not load ${name}`);
     page = page.replace(reference, `$1${name}?__WB_REVISION__=${revisionOf(path.join(distDir, name))}"`);
   }

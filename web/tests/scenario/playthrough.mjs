@@ -520,7 +520,7 @@ async function reload({ driver, player }) {
 // game played all along under it, WebAssembly included.)
 async function pagePolicy({ driver, player }) {
   const { policy, took, cited } = await driver.evaluate(policyInForce);
-  assert.match(policy, /script-src 'self' 'wasm-unsafe-eval';/);
+  assert.match(policy, /script-src 'self' 'wasm-unsafe-eval' 'sha256-[^']+';/, 'scripts from the site, and the page\'s own by its hash');
   assert.deepEqual(took, { script: false, style: false, picture: false, eval: false }, 'nothing the policy forbids took effect');
   assert.deepEqual(cited, ['img-src', 'script-src', 'style-src'], 'each refusal reported');
   const { errors } = await player.recorded();
