@@ -18,19 +18,19 @@ constexpr double kSettleMs = 100.0;
 // How soon the clock wakes again when a wake's handler never answered.
 constexpr double kFallbackS = 1.0;
 
-double PageMs() { return page::Global("performance").call<double>("now"); }
+double PageMs() { return js::Global("performance").call<double>("now"); }
 
 }  // namespace
 
 PageClock::PageClock(WakeHandler on_wake)
     : on_wake_(std::move(on_wake)),
-      hidden_since_(page::Hidden() ? std::optional<double>(PageMs()) : std::nullopt),
+      hidden_since_(js::Hidden() ? std::optional<double>(PageMs()) : std::nullopt),
       on_frame_([this](val) {
         frame_ = val::null();
         OnTimer();
       }),
       timeout_([this] { OnTimer(); }),
-      visibility_(page::Document(), "visibilitychange",
+      visibility_(js::Document(), "visibilitychange",
                   [this](val) { OnVisibilityChange(); }) {}
 
 double PageClock::Now() const { return FromPageMs(hidden_since_.value_or(PageMs())); }
@@ -70,8 +70,8 @@ void PageClock::OnTimer() {
 }
 
 void PageClock::OnVisibilityChange() {
-  if (page::Hidden() == hidden_since_.has_value()) return;
-  if (page::Hidden()) {
+  if (js::Hidden() == hidden_since_.has_value()) return;
+  if (js::Hidden()) {
     hidden_since_ = PageMs();
     Disarm();
     return;
@@ -87,7 +87,7 @@ void PageClock::Arm() {
   expected_at_ = std::max(*wake_at_, Now());
   const double delay_ms = (*wake_at_ - Now()) * 1000.0;
   if (delay_ms <= 0.0) {
-    frame_ = page::Window().call<val>("requestAnimationFrame", on_frame_.Function());
+    frame_ = js::Window().call<val>("requestAnimationFrame", on_frame_.Function());
   } else {
     timeout_.Start(delay_ms);
   }
@@ -95,7 +95,7 @@ void PageClock::Arm() {
 
 void PageClock::Disarm() {
   timeout_.Cancel();
-  if (!frame_.isNull()) page::Window().call<void>("cancelAnimationFrame", frame_);
+  if (!frame_.isNull()) js::Window().call<void>("cancelAnimationFrame", frame_);
   frame_ = val::null();
 }
 

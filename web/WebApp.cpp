@@ -31,7 +31,7 @@ void WebApp::Start() {
   open_first_screen_.emplace([this] {
     clock_.WakeNow();
     stage_.Reveals().Start();
-    page::Document()["body"].call<void>("removeAttribute", std::string("aria-busy"));
+    js::Document()["body"].call<void>("removeAttribute", std::string("aria-busy"));
     load_clips_.emplace([this] { stage_.LoadClips(); });
   });
 }

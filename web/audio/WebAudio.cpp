@@ -14,8 +14,8 @@ namespace {
 using emscripten::val;
 
 bool HasWebAudio() {
-  return !page::Global("AudioContext").isUndefined() &&
-         !page::Global("OfflineAudioContext").isUndefined();
+  return !js::Global("AudioContext").isUndefined() &&
+         !js::Global("OfflineAudioContext").isUndefined();
 }
 
 // The rate most phones play at; a clip decoded at another rate is resampled as it plays.
@@ -38,7 +38,7 @@ const WebSoundClip* WebAudio::Clip(const val& audio_element) {
 // Made outside a gesture, it waits suspended.
 void WebAudio::Prepare() {
   if (state_ != State::kLocked) return;
-  const auto context = AttemptNew(page::Global("AudioContext"));
+  const auto context = AttemptNew(js::Global("AudioContext"));
   if (!context) return GiveUp();
   context_ = *context;
   state_ = State::kReady;
@@ -47,7 +47,7 @@ void WebAudio::Prepare() {
 void WebAudio::Fetch(const WebSoundClip& clip) {
   if (state_ == State::kSilent) return;
   if (decoder_.isUndefined()) {
-    const auto decoder = AttemptNew(page::Global("OfflineAudioContext"), 1, 1, kDecodeRate);
+    const auto decoder = AttemptNew(js::Global("OfflineAudioContext"), 1, 1, kDecodeRate);
     if (!decoder) return GiveUp();
     decoder_ = *decoder;
   }

@@ -6,7 +6,7 @@ namespace web {
 
 using emscripten::val;
 
-JsHistory::JsHistory() : history_(page::Window()["history"]) {}
+JsHistory::JsHistory() : history_(js::Window()["history"]) {}
 
 bool JsHistory::StateIs(const std::string& state) const {
   return history_["state"].strictlyEquals(val(state));

@@ -27,9 +27,9 @@ const val& JsLiteral(const char* literal) {
   return KeptFor(strings, literal, [](const char* text) { return val(text); });
 }
 
-const val& page::KeptGlobal(const char* name) {
+const val& js::KeptGlobal(const char* name) {
   static Kept globals;
-  return KeptFor(globals, name, [](const char* global) { return page::Global(global); });
+  return KeptFor(globals, name, [](const char* global) { return js::Global(global); });
 }
 
 }  // namespace web

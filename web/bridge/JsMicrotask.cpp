@@ -17,7 +17,7 @@ void JsMicrotask::Queue() {
   queued_ = true;
   // A settled promise's reaction, as queueMicrotask would call the function with no
   // argument, and a JsCallback takes one.
-  page::Global("Promise").call<val>("resolve").call<void>("then", callback_.Function());
+  js::Global("Promise").call<val>("resolve").call<void>("then", callback_.Function());
 }
 
 }  // namespace web

@@ -8,7 +8,7 @@ using emscripten::val;
 
 JsNextTask::JsNextTask(TaskHandler handler)
     : callback_([handler = std::move(handler)](val) { handler(); }),
-      channel_(page::Global("MessageChannel").new_()) {
+      channel_(js::Global("MessageChannel").new_()) {
   channel_["port1"].set("onmessage", callback_.Function());
   channel_["port2"].call<void>("postMessage", val::null());
 }

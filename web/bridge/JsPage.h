@@ -3,7 +3,7 @@
 #include <emscripten/val.h>
 
 // The page's global objects, reached from this one place.
-namespace web::page {
+namespace web::js {
 
 // A global by its name: a constructor or function the page offers (URL, Blob, fetch).
 inline emscripten::val Global(const char* name) { return emscripten::val::global(name); }
@@ -20,4 +20,4 @@ inline const emscripten::val& Console() { return KeptGlobal("console"); }
 // Hidden: in the background, minimised or the screen off.
 inline bool Hidden() { return Document()["hidden"].as<bool>(); }
 
-}  // namespace web::page
+}  // namespace web::js

@@ -10,7 +10,7 @@ using emscripten::val;
 namespace {
 
 val OpenStorage() {
-  const auto storage = AttemptGet(page::Window(), "sessionStorage");
+  const auto storage = AttemptGet(js::Window(), "sessionStorage");
   return storage && !storage->isUndefined() ? *storage : val::null();
 }
 

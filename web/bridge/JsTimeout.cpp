@@ -22,13 +22,13 @@ JsTimeout::~JsTimeout() { Cancel(); }
 // moment again and again, the time never quite reached.
 void JsTimeout::Start(double delay_ms) {
   Cancel();
-  id_ = page::Window().call<val>("setTimeout", callback_.Function(), std::max(delay_ms, 1.0),
+  id_ = js::Window().call<val>("setTimeout", callback_.Function(), std::max(delay_ms, 1.0),
                                  val::undefined());
 }
 
 void JsTimeout::Cancel() {
   if (id_.isNull()) return;
-  page::Window().call<void>("clearTimeout", id_);
+  js::Window().call<void>("clearTimeout", id_);
   id_ = val::null();
 }
 

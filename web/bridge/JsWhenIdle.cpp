@@ -14,7 +14,7 @@ constexpr int kLatestMs = 1000;
 
 JsWhenIdle::JsWhenIdle(TaskHandler handler)
     : callback_([handler](val) { handler(); }), fallback_(std::move(handler)) {
-  const val window = page::Window();
+  const val window = js::Window();
   if (window["requestIdleCallback"].isUndefined()) {
     fallback_.Start(kLatestMs);
     return;

@@ -11,7 +11,7 @@ using emscripten::val;
 
 // new URL(address, base) throws for a malformed address.
 std::optional<val> NewUrl(const std::string& address, const std::string& base) {
-  return AttemptNew(page::Global("URL"), TextToJs(address), TextToJs(base));
+  return AttemptNew(js::Global("URL"), TextToJs(address), TextToJs(base));
 }
 
 bool SameOrigin(const val& url, const std::string& base) {

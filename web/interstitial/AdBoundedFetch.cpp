@@ -27,8 +27,8 @@ AdBoundedFetch::AdBoundedFetch(const std::string& url, std::size_t max_bytes, Bo
     : address_(url),
       max_bytes_(max_bytes),
       on_body_(std::move(on_body)),
-      page_hide_(page::Window(), "pagehide", [this](val) { OnPageHide(); }),
-      page_show_(page::Window(), "pageshow", [this](val event) { OnPageShow(event); }) {
+      page_hide_(js::Window(), "pagehide", [this](val) { OnPageHide(); }),
+      page_show_(js::Window(), "pageshow", [this](val event) { OnPageShow(event); }) {
   Begin();
 }
 
@@ -38,14 +38,14 @@ void AdBoundedFetch::Begin() {
   loading_ = true;
   read_ = 0;
   chunks_ = val::array();
-  abort_ = page::Global("AbortController").new_();
+  abort_ = js::Global("AbortController").new_();
   val options = val::object();
   options.set("signal", abort_["signal"]);
   // Firefox decides to keep the page before its pagehide, and keeps no page with a
   // request of its own in flight; a keepalive request is not the page's, so the abort
   // at pagehide is in time.
   options.set("keepalive", true);
-  promises_.Then(page::Global("fetch")(TextToJs(address_), options),
+  promises_.Then(js::Global("fetch")(TextToJs(address_), options),
                  [this](val response) { OnResponse(response); },
                  [this](val) { loading_ = false; });
 }
@@ -106,7 +106,7 @@ void AdBoundedFetch::Finish() {
   loading_ = false;
   val options = val::object();
   options.set("type", TextToJs(type_));
-  const val blob = page::Global("Blob").new_(chunks_, options);
+  const val blob = js::Global("Blob").new_(chunks_, options);
   chunks_ = val::array();  // the Blob holds a copy
   on_body_({blob, url_, type_});
 }

@@ -28,7 +28,7 @@ std::size_t Characters(std::string_view text) {
 
 bool IsPlainObject(const val& document) {
   return !document.isNull() && document.typeOf().strictlyEquals(val("object")) &&
-         !page::Global("Array").call<bool>("isArray", document);
+         !js::Global("Array").call<bool>("isArray", document);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ AdInterstitial::AdInterstitial(AdOverlay& overlay, std::string creative_url)
 
 AdInterstitial::~AdInterstitial() {
   if (!image_object_url_.empty()) {
-    page::Global("URL").call<void>("revokeObjectURL", TextToJs(image_object_url_));
+    js::Global("URL").call<void>("revokeObjectURL", TextToJs(image_object_url_));
   }
 }
 
@@ -30,7 +30,7 @@ void AdInterstitial::Show() {
 
 // A body that is not JSON rejects, and the creative stays unloaded.
 void AdInterstitial::OnDocument(const AdBoundedFetch::Body& body) {
-  promises_.Then(page::Global("Response").new_(body.blob).call<val>("json"),
+  promises_.Then(js::Global("Response").new_(body.blob).call<val>("json"),
                  [this, from = body.url](val document) { OnCreative(document, from); });
 }
 
@@ -45,8 +45,8 @@ void AdInterstitial::OnCreative(const val& document, const std::string& from) {
 // An image that fails to load fires no load event, and the creative stays unloaded.
 void AdInterstitial::OnImage(const AdBoundedFetch::Body& body) {
   if (!body.type.starts_with("image/")) return;
-  image_object_url_ = TextFromJs(page::Global("URL").call<val>("createObjectURL", body.blob));
-  image_ = page::Global("Image").new_();
+  image_object_url_ = TextFromJs(js::Global("URL").call<val>("createObjectURL", body.blob));
+  image_ = js::Global("Image").new_();
   image_loaded_.emplace(image_, "load", [this](val) { OnImageSize(); });
   image_.set("src", TextToJs(image_object_url_));
 }

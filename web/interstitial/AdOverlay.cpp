@@ -9,7 +9,7 @@ namespace {
 using emscripten::val;
 
 val FindInDocument(const char* selector) {
-  return page::Document().call<val>("querySelector", std::string(selector));
+  return js::Document().call<val>("querySelector", std::string(selector));
 }
 
 }  // namespace

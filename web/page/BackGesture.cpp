@@ -19,7 +19,7 @@ BackGesture::BackGesture(Game game)
     : game_(std::move(game)),
       held_(history_.StateIs(kMark)),
       pause_([this] { game_.pause(); }),
-      pop_state_(page::Window(), "popstate", [this](val event) { OnPopState(event); }) {}
+      pop_state_(js::Window(), "popstate", [this](val event) { OnPopState(event); }) {}
 
 void BackGesture::Follow() {
   if (game_.on_show()) {
@@ -54,7 +54,7 @@ void BackGesture::Hold() {
   const JsOutcome pushed = history_.Push(kMark);
   held_ = pushed.ok();
   if (!pushed.ok()) {
-    page::Console().call<void>("warn", TextToJs("Film Tahmin: the back gesture is not held (" +
+    js::Console().call<void>("warn", TextToJs("Film Tahmin: the back gesture is not held (" +
                                                 pushed.why + ")"));
   }
 }

@@ -8,8 +8,8 @@ using emscripten::val;
 
 HiddenPause::HiddenPause(std::function<void()> pause_turn)
     : pause_turn_(std::move(pause_turn)),
-      visibility_(page::Document(), "visibilitychange", [this](val) {
-        if (page::Hidden()) pause_turn_();
+      visibility_(js::Document(), "visibilitychange", [this](val) {
+        if (js::Hidden()) pause_turn_();
       }) {}
 
 }  // namespace web

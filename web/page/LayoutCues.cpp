@@ -19,7 +19,7 @@ constexpr const char* kCuedOnShow = "[data-announce], [data-vibrate-on-show]";
 
 LayoutCues::LayoutCues(DomChanges& changes)
     : changes_(changes),
-      region_(page::Document().call<val>("querySelector", std::string("[data-announcements]"))),
+      region_(js::Document().call<val>("querySelector", std::string("[data-announcements]"))),
       look_([this] { LookAtChanges(); }) {
   changes_.Watch(*this);
 }

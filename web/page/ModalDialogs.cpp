@@ -23,7 +23,7 @@ val HiddenChanges() {
 
 // The last dialog on show; null when none is.
 val DialogOnTop() {
-  const val dialogs = page::Document().call<val>("querySelectorAll", std::string("[data-modal]"));
+  const val dialogs = js::Document().call<val>("querySelectorAll", std::string("[data-modal]"));
   for (int i = dialogs["length"].as<int>() - 1; i >= 0; --i) {
     if (reach::Shown(dialogs[i])) return dialogs[i];
   }
@@ -57,7 +57,7 @@ ModalDialogs::ModalDialogs(DomChanges& changes, DomReveals& reveals)
     : changes_(changes),
       reveals_(reveals),
       update_([this] { Update(); }),
-      focus_in_(page::Document(), "focusin",
+      focus_in_(js::Document(), "focusin",
                 [this](val event) {
                   const val target = event["target"];
                   if (target.call<val>("closest", std::string("[data-modal]")).isNull()) {
@@ -67,7 +67,7 @@ ModalDialogs::ModalDialogs(DomChanges& changes, DomReveals& reveals)
       others_shown_([this](val) { update_.Queue(); }) {
   changes_.Watch(*this);
   const val others =
-      page::Document().call<val>("querySelectorAll", std::string(":not([data-screen] *)[data-modal]"));
+      js::Document().call<val>("querySelectorAll", std::string(":not([data-screen] *)[data-modal]"));
   for (int i = 0; i < others["length"].as<int>(); ++i) others_shown_.Observe(others[i], HiddenChanges());
 }
 
@@ -92,7 +92,7 @@ void ModalDialogs::Update() {
 void ModalDialogs::Cover(const val& dialog) {
   reveals_.Revealed(dialog);
   const bool whole = dialog.call<bool>("hasAttribute", std::string("data-modal-whole"));
-  const val body = page::Document()["body"];
+  const val body = js::Document()["body"];
   for (val inside = dialog; !inside.strictlyEquals(body) && !inside["parentElement"].isNull();
        inside = inside["parentElement"]) {
     const val siblings = inside["parentElement"]["children"];
@@ -122,7 +122,7 @@ void ModalDialogs::ReturnFocus() {
   val target = return_to_;
   return_to_ = val::null();
   if (target.isNull() || !target["isConnected"].as<bool>()) return;
-  if (!TakesFocus(target)) target = FirstFocusable(page::Document(), target);
+  if (!TakesFocus(target)) target = FirstFocusable(js::Document(), target);
   if (!target.isNull()) target.call<void>("focus");
 }
 

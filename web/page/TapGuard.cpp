@@ -28,11 +28,11 @@ bool IsStageControl(const val& control) {
 // Heard first of all, in the capture phase, before the page's own listeners.
 TapGuard::TapGuard(DomReveals& reveals)
     : reveals_(reveals),
-      downs_(page::Document(), "pointerdown", [this](val event) { OnPointerDown(event); },
+      downs_(js::Document(), "pointerdown", [this](val event) { OnPointerDown(event); },
              Phase::kCapture),
-      cancels_(page::Document(), "pointercancel", [this](val) { touching_ = false; },
+      cancels_(js::Document(), "pointercancel", [this](val) { touching_ = false; },
                Phase::kCapture),
-      clicks_(page::Document(), "click", [this](val event) { OnClick(event); }, Phase::kCapture) {}
+      clicks_(js::Document(), "click", [this](val event) { OnClick(event); }, Phase::kCapture) {}
 
 void TapGuard::OnPointerDown(const val& event) {
   const val control = Tapped(event);

@@ -10,7 +10,7 @@ namespace web {
 using emscripten::val;
 
 void Vibrate(int milliseconds) {
-  const val navigator = page::Navigator();
+  const val navigator = js::Navigator();
   if (milliseconds <= 0 || navigator["vibrate"].isUndefined()) return;
   AttemptCall(navigator, "vibrate", milliseconds);
 }

@@ -6,7 +6,7 @@
 namespace web {
 
 void ConsoleDiagnostics::Report(const engine::Fault& fault) {
-  page::Console().call<void>("error", TextToJs("Film Tahmin: " + engine::Describe(fault)));
+  js::Console().call<void>("error", TextToJs("Film Tahmin: " + engine::Describe(fault)));
 }
 
 }  // namespace web

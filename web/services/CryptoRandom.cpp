@@ -11,8 +11,8 @@ namespace web {
 void CryptoRandom::Seed() {
   using emscripten::val;
   seeded_ = true;
-  val words = page::Global("Uint32Array").new_(static_cast<int>(state_.size()));
-  page::Global("crypto").call<void>("getRandomValues", words);
+  val words = js::Global("Uint32Array").new_(static_cast<int>(state_.size()));
+  js::Global("crypto").call<void>("getRandomValues", words);
   for (std::size_t i = 0; i < state_.size(); ++i) state_[i] = words[i].as<std::uint32_t>();
   if (state_ == std::array<std::uint32_t, 4>{}) state_[0] = 1;  // the one state it never leaves
 }

@@ -12,7 +12,7 @@ using emscripten::val;
 
 // Reading window.localStorage itself throws where storage is refused.
 val OpenStorage() {
-  const auto storage = AttemptGet(page::Window(), "localStorage");
+  const auto storage = AttemptGet(js::Window(), "localStorage");
   return storage && !storage->isUndefined() ? *storage : val::null();
 }
 

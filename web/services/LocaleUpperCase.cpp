@@ -11,7 +11,7 @@ namespace web {
 // then the root locale's rules apply.
 std::string LocaleUpperCase(std::string_view text) {
   const emscripten::val string = TextToJs(text);
-  const auto upper = AttemptCall(string, "toLocaleUpperCase", page::Navigator()["language"]);
+  const auto upper = AttemptCall(string, "toLocaleUpperCase", js::Navigator()["language"]);
   return TextFromJs(upper ? *upper : string.call<emscripten::val>("toUpperCase"));
 }
 

@@ -7,8 +7,8 @@ namespace web {
 using emscripten::val;
 
 ScreenWakeLock::ScreenWakeLock()
-    : visibility_(page::Document(), "visibilitychange", [this](val) {
-        if (wanted_ && !page::Hidden()) Request();
+    : visibility_(js::Document(), "visibilitychange", [this](val) {
+        if (wanted_ && !js::Hidden()) Request();
       }) {}
 
 void ScreenWakeLock::KeepScreenAwake() {
@@ -17,8 +17,8 @@ void ScreenWakeLock::KeepScreenAwake() {
 }
 
 void ScreenWakeLock::Request() {
-  const val wake_lock = page::Navigator()["wakeLock"];
-  if (wake_lock.isUndefined() || asking_ || !!page::Hidden()) return;
+  const val wake_lock = js::Navigator()["wakeLock"];
+  if (wake_lock.isUndefined() || asking_ || !!js::Hidden()) return;
   if (!sentinel_.isNull() && !sentinel_["released"].as<bool>()) return;
   asking_ = true;
   promises_.Then(

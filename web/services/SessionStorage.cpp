@@ -9,7 +9,7 @@ bool SessionStorage::Write(std::string_view key, std::string_view value) {
   const JsOutcome outcome = storage_.Set(key, value);
   if (!outcome.ok() && !told_) {
     told_ = true;
-    page::Console().call<void>(
+    js::Console().call<void>(
         "warn", TextToJs("Film Tahmin: the tab's storage refused to keep the game (" +
                          outcome.why + "); play goes on without it"));
   }

@@ -19,7 +19,7 @@ constexpr std::size_t kMostUnitsPerCharacter = 16;
 val DescriptionOf(const val& field) {
   const std::string id = AttributeText(field, "aria-describedby");
   if (id.empty()) return val::null();
-  return page::Document().call<val>("getElementById", TextToJs(id));
+  return js::Document().call<val>("getElementById", TextToJs(id));
 }
 
 }  // namespace

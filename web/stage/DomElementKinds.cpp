@@ -20,7 +20,7 @@ bool HasTag(const val& element, std::initializer_list<const char*> tags) {
 
 }  // namespace
 
-bool IsHtml(const val& element) { return element.instanceof(page::Global("HTMLElement")); }
+bool IsHtml(const val& element) { return element.instanceof(js::Global("HTMLElement")); }
 
 bool ShowsText(const val& element) {
   return IsHtml(element) && !HasTag(element, {"INPUT", "TEXTAREA", "SELECT", "IMG", "AUDIO"});

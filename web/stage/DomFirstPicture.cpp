@@ -10,9 +10,9 @@ using Phase = JsEventListener::Phase;
 
 DomFirstPicture::DomFirstPicture(TaskHandler on_arrived)
     : on_arrived_(std::move(on_arrived)),
-      loads_(page::Document(), "load", [this](val event) { OnLoadEnd(event); },
+      loads_(js::Document(), "load", [this](val event) { OnLoadEnd(event); },
              Phase::kCapture),
-      errors_(page::Document(), "error", [this](val event) { OnLoadEnd(event); },
+      errors_(js::Document(), "error", [this](val event) { OnLoadEnd(event); },
               Phase::kCapture) {}
 
 void DomFirstPicture::OnLoadEnd(const val& event) {

@@ -15,7 +15,7 @@ void DomPicturePreload::Load(const val& url) {
 }
 
 void DomPicturePreload::Start() {
-  image_ = page::Global("Image").new_();
+  image_ = js::Global("Image").new_();
   image_.set("src", next_);
   image_.call<val>("decode").call<void>("catch", ignore_.Function());
   when_idle_.reset();

@@ -25,20 +25,20 @@ DomStage::DomStage(WebAudio& audio, std::function<double()> clock, TapHandler on
     : audio_(audio),
       on_tap_(std::move(on_tap)),
       reveals_(dom_changes_, std::move(clock)),
-      clicks_(page::Document(), "click", [this](val event) { OnControl(event, false); }),
-      changes_(page::Document(), "change", [this](val event) { OnControl(event, true); }),
-      key_repeats_(page::Document(), "keydown", IgnoreKeyRepeat,
+      clicks_(js::Document(), "click", [this](val event) { OnControl(event, false); }),
+      changes_(js::Document(), "change", [this](val event) { OnControl(event, true); }),
+      key_repeats_(js::Document(), "keydown", IgnoreKeyRepeat,
                    JsEventListener::Phase::kCapture),
       first_picture_([this] {
         if (layout_) FetchClips(layout_->Section(), Fetching::kAll);
         audio_.FetchAll();
       }) {
   // The audio, made while the first finger is down rather than in the tap it makes.
-  first_touch_.emplace(page::Document(), "pointerdown", [this](val) {
+  first_touch_.emplace(js::Document(), "pointerdown", [this](val) {
     audio_.Prepare();
     first_touch_.reset();
   }, JsEventListener::Phase::kCapture);
-  const val sections = page::Document().call<val>("querySelectorAll", std::string("[data-screen]"));
+  const val sections = js::Document().call<val>("querySelectorAll", std::string("[data-screen]"));
   const int count = sections["length"].as<int>();
   for (int i = 0; i < count; ++i) {
     val section = sections[i];

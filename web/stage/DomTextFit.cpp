@@ -35,10 +35,10 @@ val TextAndHiddenChanges() {
 DomTextFit::DomTextFit(val element)
     : element_(std::move(element)),
       steps_(WholeDecimal<int>(AttributeText(element_, "data-fit-steps")).value_or(0)),
-      measure_(page::Document().call<val>("createElement", std::string("canvas")).call<val>("getContext", std::string("2d"))),
+      measure_(js::Document().call<val>("createElement", std::string("canvas")).call<val>("getContext", std::string("2d"))),
       rewrites_([this](val) { Fit(); }),
       room_([this](val) { Fit(); }),
-      fonts_(page::Document()["fonts"], "loadingdone", [this](val) { Fit(); }) {
+      fonts_(js::Document()["fonts"], "loadingdone", [this](val) { Fit(); }) {
   const val around = element_["parentElement"];
   rewrites_.Observe(around, TextAndHiddenChanges());
   room_.Observe(around);
@@ -69,8 +69,8 @@ bool DomTextFit::RunsOut() const {
 // How far the font's own height reaches under its last line: half of what it has over the
 // line's height (none where the line is the higher).
 double DomTextFit::FontExcess() const {
-  const val style = page::Window().call<val>("getComputedStyle", element_);
-  const double line = page::Global("parseFloat")(style["lineHeight"]).as<double>();
+  const val style = js::Window().call<val>("getComputedStyle", element_);
+  const double line = js::Global("parseFloat")(style["lineHeight"]).as<double>();
   if (!(line > 0)) return 0;  // "normal": the font's own height
   val measure = measure_;  // the same context: a handle's copy
   measure.set("font", style["fontWeight"].as<std::string>() + " " + style["fontSize"].as<std::string>() + " " +
