@@ -24,10 +24,10 @@ namespace app {
 // correct answer draws for no one to see goes back), and what the page shows of the
 // turn (the score at the hand-over with the point just scored, the team on turn, the
 // actor's strip of the film's words and syllables, the passes spent, the clock's last
-// seconds, the film a time-up took) told as the game
-// stands, in layout fields of the app's own. A pause
-// also silences the screen's sounds: the warning's last buzzer must not sound over a
-// paused turn (nor a chime still ringing), and nothing plays them again at the resume.
+// seconds, the film a time-up took) told as the game stands, in layout fields of the
+// app's own. A pause also silences the screen's sounds: the warning's last buzzer must
+// not sound over a paused turn (nor a chime still ringing), and nothing plays them again
+// at the resume.
 class GameScreen final : public engine::ControllerOf<Start_Game> {
  public:
   struct Evening {
