@@ -1,6 +1,6 @@
 #include "app/Summary.h"
 
-#include <algorithm>
+#include <optional>
 
 #include "game/FilmTitles.h"
 
@@ -25,24 +25,19 @@ std::vector<std::string> SummaryLines(const std::vector<PlayedFilm>& films, cons
                     (played.guessed ? "bildi" : "süre doldu") + " · " + std::to_string(played.seconds) +
                     " sn · " + Passes(played.passes));
   }
-  const auto by_seconds = [](const PlayedFilm& x, const PlayedFilm& y) { return x.seconds < y.seconds; };
-  std::vector<std::size_t> guessed;
+  // The first of equals: the earlier turn.
+  std::optional<std::size_t> fastest;
+  std::optional<std::size_t> longest;
   for (std::size_t turn = 0; turn < films.size(); ++turn) {
-    if (films[turn].guessed) guessed.push_back(turn);
+    const std::int32_t seconds = films[turn].seconds;
+    if (films[turn].guessed && (!fastest || seconds < films[*fastest].seconds)) fastest = turn;
+    if (!longest || seconds > films[*longest].seconds) longest = turn;
   }
-  if (!guessed.empty()) {
-    const std::size_t fastest = *std::min_element(
-        guessed.begin(), guessed.end(),
-        [&](std::size_t x, std::size_t y) { return by_seconds(films[x], films[y]); });
-    lines.push_back("En hızlı bilinen: " + Title(films[fastest]) + " — " + team(fastest) + ", " +
-                    std::to_string(films[fastest].seconds) + " sn");
-  }
-  if (!films.empty()) {
-    const auto longest =
-        static_cast<std::size_t>(std::max_element(films.begin(), films.end(), by_seconds) - films.begin());
-    lines.push_back("En uzun süren: " + Title(films[longest]) + " — " + team(longest) + ", " +
-                    std::to_string(films[longest].seconds) + " sn");
-  }
+  const auto line = [&](const char* heading, std::size_t turn) {
+    return heading + Title(films[turn]) + " — " + team(turn) + ", " + std::to_string(films[turn].seconds) + " sn";
+  };
+  if (fastest) lines.push_back(line("En hızlı bilinen: ", *fastest));
+  if (longest) lines.push_back(line("En uzun süren: ", *longest));
   return lines;
 }
 

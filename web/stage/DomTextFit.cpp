@@ -60,10 +60,12 @@ void DomTextFit::TakeStep(int step) {
 // Beyond a pixel: the engines round a box's size and its text's each their own way.
 // Down, beyond what the font itself stands out of a line lower than it (Chromium counts
 // that as overflow too): a line that finds no room runs out by a whole one. A box with
-// no layout (not shown) holds its text, as far as anyone can see.
+// no layout (not shown) holds its text, as far as anyone can see. The font is measured
+// only for a text that seems to run out down: a fit runs at every new title.
 bool DomTextFit::RunsOut() const {
-  return element_["scrollHeight"].as<double>() > element_["clientHeight"].as<double>() + 1 + FontExcess() ||
-         element_["scrollWidth"].as<int>() > element_["clientWidth"].as<int>() + 1;
+  if (element_["scrollWidth"].as<int>() > element_["clientWidth"].as<int>() + 1) return true;
+  const double down = element_["scrollHeight"].as<double>() - element_["clientHeight"].as<double>();
+  return down > 1 && down > 1 + FontExcess();
 }
 
 // How far the font's own height reaches under its last line: half of what it has over the
