@@ -4,6 +4,15 @@ mergeInto(LibraryManager.library, {
   // Calls `each(end)` with the end of each of the string's characters in turn, for as
   // long as it returns true.
   $webEachCharacterEnd: function (string, each) {
+    // Up to U+017F (Latin-1 and Latin Extended-A, Turkish among them) every code unit
+    // is a character of its own, but for CR LF; the segmenter's first use costs tens of
+    // milliseconds on a phone, so a name like those never makes one.
+    if (!/[^\0-\u017f]|\r\n/.test(string)) {
+      for (var unit = 1; unit <= string.length; unit++) {
+        if (!each(unit)) return;
+      }
+      return;
+    }
     if (typeof Intl === 'object' && Intl['Segmenter']) {
       var segmenter = new Intl['Segmenter'](undefined, { 'granularity': 'grapheme' });
       var parts = segmenter['segment'](string)[Symbol.iterator]();

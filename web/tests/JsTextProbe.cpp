@@ -1,8 +1,9 @@
-// The text helpers (web/bridge/JsText.h) as a module Node can load, for js-text.test.mjs:
-// what a JavaScript string becomes in C++, what C++ bytes become in JavaScript, and
-// the round trip of the two.
+// The text helpers (web/bridge/JsText.h, JsCharacters.h) as a module Node can load, for
+// js-text.test.mjs: what a JavaScript string becomes in C++, what C++ bytes become in
+// JavaScript, the round trip of the two, and characters as a player counts them.
 #include <emscripten/bind.h>
 
+#include "web/bridge/JsCharacters.h"
 #include "web/bridge/JsText.h"
 
 namespace {
@@ -20,10 +21,18 @@ val Utf8Of(const val& text) {
 // The bytes arrive as they are: embind's std::string takes a Uint8Array's bytes.
 val TextOf(const val& bytes) { return web::TextToJs(bytes.as<std::string>()); }
 
+val FirstCharacters(const val& text, double count) {
+  return web::FirstCharacters(text, static_cast<std::size_t>(count));
+}
+
+double CharacterCount(const val& text) { return static_cast<double>(web::CharacterCount(text)); }
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(js_text_probe) {
   emscripten::function("roundTrip", &RoundTrip);
   emscripten::function("utf8Of", &Utf8Of);
   emscripten::function("textOf", &TextOf);
+  emscripten::function("firstCharacters", &FirstCharacters);
+  emscripten::function("characterCount", &CharacterCount);
 }

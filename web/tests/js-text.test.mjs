@@ -53,3 +53,23 @@ test('every well-formed string comes back as it went', () => {
   ];
   for (const text of strings) assert.equal(probe.roundTrip(text), text, JSON.stringify(text.slice(0, 40)));
 });
+
+// The segmenter's own count, for the strings the helpers count without it.
+const segments = (text) => [...new Intl.Segmenter(undefined, { granularity: 'grapheme' }).segment(text)];
+
+test('characters are counted and cut as the segmenter counts them', () => {
+  const units = Array.from({ length: 0x180 }, (_, unit) => String.fromCharCode(unit));
+  const strings = [
+    '', 'A', 'KIRMIZI KUŞLAR', 'ığüşöçİĞÜŞÖÇ', 'a\r\nb', '\r\r\n\n', 'ş\r\n', 'e\u0301', 'ı\u0307',
+    '👨‍👩‍👧‍👦 ekip', 'A🇹🇷B', 'Ǆ ǅ ǆ ß ﬁ', '\uD800a', 'a\uDC00', ...units,
+    ...units.flatMap((unit) => [`${unit}a`, `\r${unit}`, `${unit}\n`, `${unit}\u0301`]),
+  ];
+  for (const text of strings) {
+    const parts = segments(text);
+    assert.equal(probe.characterCount(text), parts.length, JSON.stringify(text));
+    for (const count of [0, 1, 2, parts.length]) {
+      const cut = parts.slice(0, count).map((part) => part.segment).join('');
+      assert.equal(probe.firstCharacters(text, count), cut, `${JSON.stringify(text)} cut to ${count}`);
+    }
+  }
+});
