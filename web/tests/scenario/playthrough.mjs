@@ -44,13 +44,24 @@ const quickGapMs = 550;
 const op = (name) => `[data-op="${name}"]`;
 const field = (name) => `[data-field="${name}"]`;
 
+// WebKit's driver, on a loaded machine, now and then cannot read back what a script
+// returned. A check only looks, so it is asked again, as one not yet true is; the
+// deadline still holds, and its failure says what the driver said.
+const driverLostTheAnswer = (error) => error?.name === 'WebDriverError' && error.message === 'Could not parse script result';
+
 export async function until(check, what, { timeout = 10_000 } = {}) {
   const deadline = Date.now() + timeout;
+  let lost = '';
   while (Date.now() < deadline) {
-    if (await check()) return;
+    try {
+      if (await check()) return;
+    } catch (error) {
+      if (!driverLostTheAnswer(error)) throw error;
+      lost = ` (the driver last said: ${error.message})`;
+    }
     await sleep(50);
   }
-  assert.fail(`waited in vain for ${what}`);
+  assert.fail(`waited in vain for ${what}${lost}`);
 }
 
 // For the other tests over these drivers: a tap once the control has armed, as a player
