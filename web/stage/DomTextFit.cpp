@@ -35,7 +35,6 @@ val TextAndHiddenChanges() {
 DomTextFit::DomTextFit(val element)
     : element_(std::move(element)),
       steps_(WholeDecimal<int>(AttributeText(element_, "data-fit-steps")).value_or(0)),
-      measure_(js::Document().call<val>("createElement", std::string("canvas")).call<val>("getContext", std::string("2d"))),
       rewrites_([this](val) { Fit(); }),
       room_([this](val) { Fit(); }),
       fonts_(js::Document()["fonts"], "loadingdone", [this](val) { Fit(); }) {
@@ -74,7 +73,9 @@ double DomTextFit::FontExcess() const {
   const val style = js::Window().call<val>("getComputedStyle", element_);
   const double line = js::Global("parseFloat")(style["lineHeight"]).as<double>();
   if (!(line > 0)) return 0;  // "normal": the font's own height
-  val measure = measure_;  // the same context: a handle's copy
+  // One canvas for every fit, made at the first that runs out, not with each screen.
+  static val measure =
+      js::Document().call<val>("createElement", std::string("canvas")).call<val>("getContext", std::string("2d"));
   measure.set("font", style["fontWeight"].as<std::string>() + " " + style["fontSize"].as<std::string>() + " " +
                            style["fontFamily"].as<std::string>());
   const val metrics = measure.call<val>("measureText", std::string("H"));

@@ -29,7 +29,6 @@ class DomTextFit {
 
   emscripten::val element_;
   int steps_;
-  emscripten::val measure_;  // a canvas's context, which measures the font
   JsMutationObserver rewrites_;
   JsResizeObserver room_;
   JsEventListener fonts_;
